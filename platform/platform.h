@@ -1,0 +1,127 @@
+// The platform interface: the few window-system, screen, input and clock
+// services the engine needs, behind small abstract classes so that the same
+// engine runs on the virtual desktop (tests, headless runs), on X11, and on
+// any later backend. Nothing here includes an OS header.
+//
+// Threads: every call may come from the user-interface thread or from the
+// play thread; backends make their calls safe for that (one internal lock is
+// enough). Ownership: the Platform object owns its four services; callers
+// hold references, never copies, and must not outlive it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/pixel_image.h"
+
+namespace dw {
+
+// An opaque window handle. The value means something only to the backend
+// that issued it; WindowId{} (zero) is "no window".
+enum class WindowId : std::uint64_t {};
+inline constexpr WindowId kNoWindow{};
+
+// What the window system says a top-level window is for. Backends that know
+// nothing of window types report Normal.
+enum class WindowType {
+    Normal,
+    Dialog,
+    Dock,
+    Desktop,
+    Menu,
+    Tooltip,
+    Notification,
+    Splash,
+    Utility
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Top-level windows in stacking order, topmost first.
+    virtual std::vector<WindowId> TopLevelWindows() const = 0;
+    // Every descendant of a window, in the system's enumeration order.
+    virtual std::vector<WindowId> ChildWindows(WindowId window) const = 0;
+
+    virtual std::string Title(WindowId window) const = 0;
+    virtual std::string ClassName(WindowId window) const = 0;
+    virtual WindowType Type(WindowId window) const = 0;
+    // Rectangle in screen coordinates; empty for a window that does not exist.
+    virtual Rect WindowRect(WindowId window) const = 0;
+    virtual bool IsVisible(WindowId window) const = 0;
+    virtual bool IsMinimised(WindowId window) const = 0;
+    // The parent, or kNoWindow for a top-level window.
+    virtual WindowId Parent(WindowId window) const = 0;
+    virtual bool Exists(WindowId window) const = 0;
+
+    // The window that stands for the whole screen.
+    virtual WindowId DesktopWindow() const = 0;
+    // The topmost visible window at a screen point (the desktop when none).
+    virtual WindowId WindowAt(Point screen) const = 0;
+    virtual WindowId ForegroundWindow() const = 0;
+    virtual bool BringToTop(WindowId window) = 0;
+    virtual bool SetForeground(WindowId window) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual Size ScreenSize() const = 0;
+    virtual int BitsPerPixel() const = 0;
+    virtual int DotsPerInch() const = 0;
+    // Copies a screen rectangle as 32-bit pixels, exactly what the user sees
+    // there. Parts of the rectangle outside the screen read black. Returns an
+    // empty image for an empty rectangle or when the copy fails.
+    virtual PixelImage Capture(const Rect& screenRect) = 0;
+};
+
+enum class MouseButton { Left, Right };
+enum class Key { Control, Digit0 };
+
+class Input {
+public:
+    virtual ~Input() = default;
+
+    // Moves the real pointer to an absolute screen position in pixels.
+    virtual void MoveCursor(Point screen) = 0;
+    // Presses or releases a physical button (no swap applied here).
+    virtual void SetButton(MouseButton button, bool down) = 0;
+    virtual void SetKey(Key key, bool down) = 0;
+
+    // The state of the device at this moment, whoever pressed it.
+    virtual bool IsButtonDown(MouseButton button) const = 0;
+    virtual bool IsKeyDown(Key key) const = 0;
+    virtual Point CursorPosition() const = 0;
+    // True when the user has made the right button the primary one.
+    virtual bool ButtonsSwapped() const = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Milliseconds since some start, wrapping at 2^32; differences of two
+    // ticks are taken as unsigned 32-bit differences.
+    virtual std::uint32_t TickCount() const = 0;
+    virtual void Sleep(std::uint32_t milliseconds) = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A short name for diagnostics: "virtual", "x11", ...
+    virtual std::string_view Name() const = 0;
+
+    virtual WindowSystem& Windows() = 0;
+    virtual Screen& GetScreen() = 0;
+    virtual Input& GetInput() = 0;
+    virtual Clock& GetClock() = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs everything Daubwise needs on Debian 12 and builds it into build/.
+# Safe to run again: it installs only what is missing and rebuilds only what
+# changed. Set DAUBWISE_BUILD_DIR to build elsewhere.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
+
+packages=(
+    build-essential cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
+    qt6-base-dev libgl-dev libcpp-httplib-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "setup: installing ${missing[*]}" >&2
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo_cmd=(sudo)
+    fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+cmake -S "$repo" -B "$build_dir" -G Ninja ${DAUBWISE_CMAKE_ARGS:-} >&2
+cmake --build "$build_dir" --parallel "$(nproc)" >&2
