@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ const std::vector<PatternCase> kIncompleteCards = {
     {"NothingMarkedOnAFullCard", TargetPattern::MarkedCells, kFullCard},
     {"EmptyCard", TargetPattern::AnyLine, kEmptyCard},
 };
+
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string CaseName(const testing::TestParamInfo<PatternCase>& info) {
     return info.param.name;
