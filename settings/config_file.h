@@ -29,9 +29,9 @@
 //   lines of junk read as entries nobody asks for, and values have no length
 //   limit.
 // - Integers: optional blanks, an optional "+" or "-", then decimal digits;
-//   text after the digits is ignored ("1500ms" reads 1500). A value that does
-//   not start with a number ("fast", "", "0x10" reads 0 though), or whose
-//   number does not fit in 32 bits, reads as the default.
+//   text after the digits is ignored ("1500ms" reads 1500, "1.5" reads 1,
+//   "0x10" reads 0). A value that does not start with a number ("fast", "",
+//   "- 1"), or whose number does not fit in 32 bits, reads as the default.
 //
 // How the file is written: a key that exists has its value replaced where it
 // stands (keeping the name as spelled in the file); a missing key is

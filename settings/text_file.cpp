@@ -92,6 +92,9 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
         if (error) return false;
     }
     if (!EnsureFolder(target.parent_path())) return false;
+    // Renaming over a file needs no right to write it, so a file the user
+    // has made read-only has to be checked for first.
+    if (fs::exists(target, error) && !FileHandle{std::fopen(target.c_str(), "ab")}) return false;
 
     NewFile temporary = CreateUniqueFileBeside(target);
     if (!temporary.handle) return false;

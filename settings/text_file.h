@@ -20,7 +20,8 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 // written to a new file in the same folder, which then takes the file's name.
 // Missing folders on the way are created, readable by the owner only. A file
 // reached through a symbolic link is replaced where the link points, so the
-// link stays. The old file's permission bits carry over. Returns false, with
+// link stays. The old file's permission bits carry over, and a file that
+// cannot be written to (read-only) is not replaced. Returns false, with
 // the old file untouched and no temporary file left behind, when any step
 // fails.
 bool ReplaceTextFile(const std::filesystem::path& file, std::string_view contents);

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <limits>
 
-#include "temp_folder.h"
+#include "test_files.h"
 
 namespace dw {
 namespace {
@@ -14,15 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FolderListing;
 using testing::ReadFile;
-using testing::TempFolder;
 using testing::WriteFile;
 
-class CConfigTest : public ::testing::Test {
-protected:
-    TempFolder folder_;
-    fs::path file_ = folder_ / "RazurerIdoru.ini";
-    CConfig config_{file_};
-};
+using CConfigTest = testing::SettingsFileTest;
 
 TEST_F(CConfigTest, MissingFileGivesDefaultsAndIsNotCreatedByReading) {
     std::vector<std::string> names{"stale"};
@@ -166,6 +160,14 @@ TEST_F(CConfigTest, AnUnreadableFileIsNeverOverwritten) {
     EXPECT_EQ(config_.ReadInt("OPTIONS", "PlaySpeed", 1000), 1000);
     EXPECT_FALSE(config_.WriteInt("OPTIONS", "PlaySpeed", 500));
     EXPECT_EQ(ReadFile(file_ / "inside"), "keep");
+}
+
+TEST_F(CConfigTest, AFileMadeReadOnlyIsNotReplaced) {
+    WriteFile(file_, "[OPTIONS]\nPlaySpeed=150\n");
+    fs::permissions(file_, fs::perms::owner_read);
+    if (std::ofstream(file_, std::ios::app)) GTEST_SKIP() << "permission bits do not bind root";
+    EXPECT_FALSE(config_.WriteInt("OPTIONS", "PlaySpeed", 1000));
+    EXPECT_EQ(ReadFile(file_), "[OPTIONS]\nPlaySpeed=150\n");
 }
 
 TEST_F(CConfigTest, AFolderThatCannotBeMadeFailsTheWrite) {

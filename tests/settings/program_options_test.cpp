@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_keys.h"
-#include "temp_folder.h"
+#include "test_files.h"
 
 namespace dw {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::FolderListing;
 using testing::ReadFile;
-using testing::TempFolder;
 using testing::WriteFile;
 
-class ProgramOptionsTest : public ::testing::Test {
-protected:
-    TempFolder folder_;
-    fs::path file_ = folder_ / "RazurerIdoru.ini";
-    CConfig config_{file_};
-};
+using ProgramOptionsTest = testing::SettingsFileTest;
 
 // The defaults and the write order together: what a new file holds after the
 // first OK in Program Options.

@@ -1,4 +1,5 @@
-// Test helpers: a private folder per test, and whole-file reads and writes.
+// Test helpers: a private folder per test, a settings file in it, and
+// whole-file reads and writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "settings/config_file.h"
 
 namespace dw::testing {
 
@@ -55,5 +58,13 @@ inline std::set<std::string> FolderListing(const std::filesystem::path& folder) 
     }
     return names;
 }
+
+// A settings file in a private folder; the file does not exist yet.
+class SettingsFileTest : public ::testing::Test {
+protected:
+    TempFolder folder_;
+    std::filesystem::path file_ = folder_ / "RazurerIdoru.ini";
+    CConfig config_{file_};
+};
 
 }  // namespace dw::testing
