@@ -100,9 +100,9 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
     if (!temporary.handle) return false;
     RemoveOnExit cleanup(temporary.path);
 
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), temporary.handle.get()) ==
-                             contents.size() &&
-                         std::fflush(temporary.handle.get()) == 0;
+    std::FILE* out = temporary.handle.get();
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size() &&
+                         std::fflush(out) == 0;
     // fclose reports the errors that buffered writing could only defer.
     const bool closed = std::fclose(temporary.handle.release()) == 0;
     if (!written || !closed) return false;

@@ -8,9 +8,9 @@ namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FolderListing;
-using testing::TempFolder;
-using testing::WriteFile;
+using settings_testing::FolderListing;
+using settings_testing::TempFolder;
+using settings_testing::WriteFile;
 
 TEST(ResolvePath, AbsoluteNamesStandRelativeNamesGoBelowTheBase) {
     struct Case {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <limits>
 
 #include "test_files.h"
@@ -12,11 +13,11 @@ namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FolderListing;
-using testing::ReadFile;
-using testing::WriteFile;
+using settings_testing::FolderListing;
+using settings_testing::ReadFile;
+using settings_testing::WriteFile;
 
-using CConfigTest = testing::SettingsFileTest;
+using CConfigTest = settings_testing::SettingsFileTest;
 
 TEST_F(CConfigTest, MissingFileGivesDefaultsAndIsNotCreatedByReading) {
     std::vector<std::string> names{"stale"};

@@ -8,11 +8,11 @@
 namespace dw {
 namespace {
 
-using testing::FolderListing;
-using testing::ReadFile;
-using testing::WriteFile;
+using settings_testing::FolderListing;
+using settings_testing::ReadFile;
+using settings_testing::WriteFile;
 
-using ProgramOptionsTest = testing::SettingsFileTest;
+using ProgramOptionsTest = settings_testing::SettingsFileTest;
 
 // The defaults and the write order together: what a new file holds after the
 // first OK in Program Options.

@@ -14,7 +14,7 @@
 
 #include "settings/config_file.h"
 
-namespace dw::testing {
+namespace dw::settings_testing {
 
 // A new, empty folder under the system's temporary folder, removed with all
 // it holds when the test ends. Tests never look at the real home folder.
@@ -67,4 +67,4 @@ protected:
     CConfig config_{file_};
 };
 
-}  // namespace dw::testing
+}  // namespace dw::settings_testing
