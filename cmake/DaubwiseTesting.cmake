@@ -11,6 +11,9 @@ function(daubwise_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${ARG_LABELS}")
+        DISCOVERY_TIMEOUT 60)
+    # The labels go on the calling folder, which holds this one executable:
+    # passed through the discovery's PROPERTIES, a list of labels is split on
+    # its way and only the first label would survive.
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
 endfunction()

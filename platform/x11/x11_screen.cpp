@@ -1,0 +1,160 @@
+#include "platform/x11/x11_screen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xresource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/x11/image_conversion.h"
+
+namespace dw::x11 {
+namespace {
+
+constexpr int kDefaultDotsPerInch = 96;
+
+struct DatabaseDestroyer {
+    void operator()(XrmDatabase database) const { XrmDestroyDatabase(database); }
+};
+using DatabaseHandle = std::unique_ptr<std::remove_pointer_t<XrmDatabase>, DatabaseDestroyer>;
+
+// Xft.dpi from the resources the desktop published on the root window, read
+// afresh because the user may change it while Daubwise runs.
+std::optional<double> PublishedDotsPerInch(const Connection& c) {
+    const auto resources = c.ReadProperty(c.Root(), XA_RESOURCE_MANAGER, XA_STRING);
+    if (!resources || resources->format != 8 || resources->count == 0) return std::nullopt;
+    const std::string text(reinterpret_cast<const char*>(resources->data.get()), resources->count);
+    XrmInitialize();
+    const DatabaseHandle database(XrmGetStringDatabase(text.c_str()));
+    if (!database) return std::nullopt;
+    char* type = nullptr;
+    XrmValue value{};
+    if (!XrmGetResource(database.get(), "Xft.dpi", "Xft.Dpi", &type, &value) || !value.addr) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double dpi = std::strtod(value.addr, &end);
+    if (end == value.addr || !(dpi > 0)) return std::nullopt;
+    return dpi;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+X11Screen::X11Screen(const Connection& connection, bool useSharedMemory) : connection_(connection) {
+    auto session = connection_.Begin();
+    sharedMemory_ = useSharedMemory && XShmQueryExtension(connection_.Dpy());
+}
+
+Size X11Screen::RootSize() const {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(connection_.Dpy(), connection_.Root(), &attributes)) return {};
+    return {attributes.width, attributes.height};
+}
+
+Size X11Screen::ScreenSize() const {
+    auto session = connection_.Begin();
+    return RootSize();
+}
+
+int X11Screen::BitsPerPixel() const {
+    auto session = connection_.Begin();
+    Display* display = connection_.Dpy();
+    const int depth = DefaultDepth(display, connection_.ScreenNumber());
+    int count = 0;
+    const XMemory<XPixmapFormatValues> formats(XListPixmapFormats(display, &count));
+    for (int i = 0; i < count; ++i) {
+        if (formats.get()[i].depth == depth) return formats.get()[i].bits_per_pixel;
+    }
+    return depth;
+}
+
+int X11Screen::DotsPerInch() const {
+    auto session = connection_.Begin();
+    if (const auto published = PublishedDotsPerInch(connection_)) {
+        return static_cast<int>(std::lround(*published));
+    }
+    Display* display = connection_.Dpy();
+    const int screen = connection_.ScreenNumber();
+    const int millimetres = DisplayWidthMM(display, screen);
+    if (millimetres <= 0) return kDefaultDotsPerInch;
+    return static_cast<int>(std::lround(DisplayWidth(display, screen) * 25.4 / millimetres));
+}
+
+bool X11Screen::UsesSharedMemory() const {
+    auto session = connection_.Begin();
+    return sharedMemory_;
+}
+
+PixelImage X11Screen::Capture(const Rect& screenRect) {
+    if (screenRect.IsEmpty()) return {};
+    PixelImage image(screenRect.Width(), screenRect.Height());
+    auto session = connection_.Begin();
+    const Size screen = RootSize();
+    // Only the part on the screen is asked for; the rest stays black.
+    const Rect area = Intersect(screenRect, {0, 0, screen.width, screen.height});
+    if (area.IsEmpty()) return image;
+    const Point at{area.left - screenRect.left, area.top - screenRect.top};
+    if (sharedMemory_) {
+        if (CaptureShared(session, area, image, at)) return image;
+        sharedMemory_ = false;
+        segment_.reset();
+    }
+    if (CapturePlain(area, image, at)) return image;
+    return {};
+}
+
+bool X11Screen::CaptureShared(Connection::Session& session, const Rect& area, PixelImage& target,
+                              Point at) {
+    Display* display = connection_.Dpy();
+    const int screen = connection_.ScreenNumber();
+    Visual* visual = DefaultVisual(display, screen);
+    XShmSegmentInfo placeholder{};
+    BorrowedImageHandle image(
+        XShmCreateImage(display, visual, static_cast<unsigned int>(DefaultDepth(display, screen)),
+                        ZPixmap, nullptr, &placeholder, static_cast<unsigned int>(area.Width()),
+                        static_cast<unsigned int>(area.Height())));
+    if (!image) return false;
+    const auto needed =
+        static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height);
+    if (!segment_ || segment_->Size() < needed) {
+        // Room for a whole-screen copy at once, so that alternating frame
+        // and window copies do not reallocate.
+        segment_.reset();
+        const Size size = RootSize();
+        const auto wholeScreen = static_cast<std::size_t>((image->bits_per_pixel + 7) / 8) *
+                                 static_cast<std::size_t>(size.width) *
+                                 static_cast<std::size_t>(size.height);
+        segment_ = ShmSegment::Create(session, display, std::max(needed, wholeScreen));
+        if (!segment_) return false;
+    }
+    image->data = segment_->Data();
+    image->obdata = reinterpret_cast<char*>(segment_->Info());
+    if (!XShmGetImage(display, connection_.Root(), image.get(), area.left, area.top, AllPlanes) ||
+        session.Failed()) {
+        return false;
+    }
+    CopyImage(*image, visual, display, DefaultColormap(display, screen), target, at.x, at.y);
+    return true;
+}
+
+bool X11Screen::CapturePlain(const Rect& area, PixelImage& target, Point at) {
+    Display* display = connection_.Dpy();
+    const int screen = connection_.ScreenNumber();
+    const ImageHandle image(XGetImage(
+        display, connection_.Root(), area.left, area.top, static_cast<unsigned int>(area.Width()),
+        static_cast<unsigned int>(area.Height()), AllPlanes, ZPixmap));
+    if (!image) return false;
+    CopyImage(*image, DefaultVisual(display, screen), display, DefaultColormap(display, screen),
+              target, at.x, at.y);
+    return true;
+}
+
+}  // namespace dw::x11

@@ -1,0 +1,212 @@
+#include "tests/platform_x11/test_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/x11/x11_handles.h"
+
+extern char** environ;
+
+namespace dw::testing {
+namespace {
+
+constexpr auto kStartTimeout = std::chrono::seconds(15);
+constexpr auto kStopTimeout = std::chrono::seconds(3);
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    void Close() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+class SpawnActions {
+public:
+    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+    posix_spawn_file_actions_t* Get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+// Reads the display number Xvfb writes when it is ready to accept clients.
+bool ReadDisplayNumber(int fd, std::string& number) {
+    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd request{fd, POLLIN, 0};
+        if (poll(&request, 1, 100) <= 0) continue;
+        char ch = 0;
+        if (read(fd, &ch, 1) != 1) return false;
+        if (ch == '\n') return !number.empty();
+        number += ch;
+    }
+    return false;
+}
+
+bool WindowManagerRuns(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    auto read = [&](Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        Window result = None;
+        if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data) == Success &&
+            data != nullptr && count == 1) {
+            result = *reinterpret_cast<Window*>(data);
+        }
+        if (data != nullptr) XFree(data);
+        return result;
+    };
+    const Window wm = read(DefaultRootWindow(display));
+    // The check window may vanish between the two reads while openbox
+    // starts; such an error only means "not yet".
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const bool runs = wm != None && read(wm) == wm;
+    XSync(display, False);
+    XSetErrorHandler(nullptr);
+    return runs;
+}
+
+}  // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::Spawn(const std::vector<std::string>& arguments,
+                                                  const std::vector<std::string>& environment) {
+    std::vector<std::string> variables = environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        bool overridden = false;
+        for (const std::string& added : environment) {
+            overridden = overridden || added.substr(0, added.find('=')) == name;
+        }
+        if (!overridden) variables.push_back(variable);
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], actions.Get(), nullptr, argv.data(), envp.data()) != 0) {
+        return nullptr;
+    }
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+}
+
+bool ChildProcess::HasExited() {
+    if (!reaped_) {
+        int status = 0;
+        reaped_ = waitpid(pid_, &status, WNOHANG) == pid_;
+    }
+    return reaped_;
+}
+
+ChildProcess::~ChildProcess() {
+    if (HasExited()) return;
+    kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kStopTimeout;
+    while (!HasExited()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid_, SIGKILL);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::unique_ptr<TestDisplay> TestDisplay::Start(const Options& options, std::string& whyNot) {
+    int fds[2] = {-1, -1};
+    if (pipe(fds) != 0) {
+        whyNot = std::string("no pipe for Xvfb: ") + std::strerror(errno);
+        return nullptr;
+    }
+    FileDescriptor readEnd(fds[0]);
+    FileDescriptor writeEnd(fds[1]);
+    // Only the write end goes to Xvfb.
+    fcntl(readEnd.Get(), F_SETFD, FD_CLOEXEC);
+
+    std::vector<std::string> arguments = {"Xvfb",      "-displayfd", std::to_string(writeEnd.Get()),
+                                          "-screen",   "0",          options.screen,
+                                          "-nolisten", "tcp"};
+    arguments.insert(arguments.end(), options.serverArguments.begin(),
+                     options.serverArguments.end());
+    std::unique_ptr<TestDisplay> display(new TestDisplay);
+    display->server_ = ChildProcess::Spawn(arguments, {});
+    writeEnd.Close();
+    if (!display->server_) {
+        whyNot = "Xvfb cannot be started (is it installed?)";
+        return nullptr;
+    }
+    std::string number;
+    if (!ReadDisplayNumber(readEnd.Get(), number)) {
+        whyNot = "Xvfb did not start a display";
+        return nullptr;
+    }
+    display->name_ = ":" + number;
+    if (!options.windowManager) return display;
+
+    display->windowManager_ =
+        ChildProcess::Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display->name_});
+    if (!display->windowManager_) {
+        whyNot = "openbox cannot be started (is it installed?)";
+        return nullptr;
+    }
+    const x11::DisplayHandle probe(XOpenDisplay(display->name_.c_str()));
+    if (!probe) {
+        whyNot = "the new display " + display->name_ + " cannot be opened";
+        return nullptr;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    bool ready = false;
+    while (!ready && std::chrono::steady_clock::now() < deadline &&
+           !display->windowManager_->HasExited()) {
+        ready = WindowManagerRuns(probe.get());
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ready) {
+        whyNot = "openbox did not take over the display";
+        return nullptr;
+    }
+    return display;
+}
+
+TestDisplay::~TestDisplay() {
+    // The window manager first, while its display still exists.
+    windowManager_.reset();
+    server_.reset();
+}
+
+}  // namespace dw::testing
