@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "image_fixtures.h"
@@ -21,6 +22,10 @@ struct Case {
     int bits;
     int width;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.bits << " bits, " << c.width << " wide";
+}
 
 class WrittenBmp : public testing::TestWithParam<Case> {};
 
