@@ -91,6 +91,27 @@ bool WindowManagerRuns(Display* display) {
     return runs;
 }
 
+// Openbox announces itself before it handles map requests, and a window
+// mapped in between is never shown. A window manager is ready once a probe
+// window it was asked to map really appears.
+bool WindowManagerMapsWindows(Display* display) {
+    const Window probe =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(display, probe);
+    XSync(display, False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    bool mapped = false;
+    while (!mapped && std::chrono::steady_clock::now() < deadline) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, probe, &attributes);
+        mapped = attributes.map_state == IsViewable;
+        if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return mapped;
+}
+
 }  // namespace
 
 std::unique_ptr<ChildProcess> ChildProcess::Spawn(const std::vector<std::string>& arguments,
@@ -193,7 +214,7 @@ std::unique_ptr<TestDisplay> TestDisplay::Start(const Options& options, std::str
     bool ready = false;
     while (!ready && std::chrono::steady_clock::now() < deadline &&
            !display->windowManager_->HasExited()) {
-        ready = WindowManagerRuns(probe.get());
+        ready = WindowManagerRuns(probe.get()) && WindowManagerMapsWindows(probe.get());
         if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!ready) {
