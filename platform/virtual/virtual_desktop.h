@@ -142,6 +142,8 @@ private:
     };
 
     void RunDueActions() const;
+    // Every call from outside starts here: due actions first, then the lock.
+    std::unique_lock<std::mutex> Enter() const;
 
     // The functions below expect the lock to be held.
     const Window* Find(WindowId window) const;
