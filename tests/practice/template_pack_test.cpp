@@ -10,8 +10,9 @@ namespace {
 
 using namespace testing;
 
-const Pack& CutPack() {
-    static const Pack pack = Pack::Cut();
+// The compiled-in pack, which ResourcePack tests keep equal to a fresh cut.
+const Pack& Templates() {
+    static const Pack pack = Pack::Compiled();
     return pack;
 }
 
@@ -39,7 +40,7 @@ TEST(TemplatePack, EveryScreenIsRecognisedAsItselfOnly) {
             SCOPED_TRACE(scene.name + " noise " + std::to_string(noise));
             TableView view = scene.view;
             view.flaws.noise = noise;
-            const Reading r = Read(CutPack(), view);
+            const Reading r = Read(Templates(), view);
             ASSERT_TRUE(r.anchor.has_value());
             // The end button's two looks have edges 7 and 8 pixels wide,
             // whose centres lie one pixel apart.
@@ -83,7 +84,7 @@ TEST(TemplatePack, BoardsReadAsPainted) {
     for (const NamedScene& scene : AllScenes()) {
         if (scene.view.screen != Screen::Board) continue;
         SCOPED_TRACE(scene.name);
-        ExpectBoardReadsAsPainted(CutPack(), scene.view, Frame(Paint(scene.view)));
+        ExpectBoardReadsAsPainted(Templates(), scene.view, Frame(Paint(scene.view)));
     }
 }
 
@@ -94,7 +95,7 @@ TEST(TemplatePack, FlawedBoardsStillReadWithinTolerances) {
     view.flaws.shiftedCard = 1;
     view.flaws.shiftedCell = CellIndex(3, 4);
     view.flaws.shift = -1;
-    ExpectBoardReadsAsPainted(CutPack(), view, Frame(Paint(view)));
+    ExpectBoardReadsAsPainted(Templates(), view, Frame(Paint(view)));
 }
 
 // Every number in every cell font, drawn straight, shifted one pixel either
@@ -108,7 +109,7 @@ TEST(TemplatePack, CellNumbersReadOnlyAsThemselves) {
                 view.cards[0].numbers[CellIndex(column, 3)] = n;
                 view.cards[0].daubed |= CellBit(column, 3);
                 view.flaws = {0, CellIndex(column, 3), shift};
-                const CellReading r = ReadCell(CutPack(), Frame(Paint(view)), cards,
+                const CellReading r = ReadCell(Templates(), Frame(Paint(view)), cards,
                                                SamplePoint(cards, 0, column, 3));
                 SCOPED_TRACE(std::to_string(cards) + " cards, number " + std::to_string(n) +
                              " shifted " + std::to_string(shift));
@@ -129,7 +130,7 @@ TEST(TemplatePack, CalledStylesMatchLitEntriesOnly) {
         view.lit.fill(style);
         const CExtBitmap frame = Frame(Paint(view));
         for (int n = 1; n <= 75; ++n)
-            EXPECT_EQ(IsCalled(CutPack(), frame, n), style != LitStyle::Unlit)
+            EXPECT_EQ(IsCalled(Templates(), frame, n), style != LitStyle::Unlit)
                 << "number " << n << " style " << static_cast<int>(style);
     }
 }
@@ -143,7 +144,7 @@ TEST(TemplatePack, EndOfRoundTokensReadBack) {
         for (int tokens : values) {
             TableView view = ScreenScene(Screen::EndOfRound, variant);
             view.roundTokens = tokens;
-            EXPECT_EQ(ReadEndOfRoundTokens(CutPack(), Frame(Paint(view))), tokens)
+            EXPECT_EQ(ReadEndOfRoundTokens(Templates(), Frame(Paint(view))), tokens)
                 << "variant " << variant;
         }
 }
