@@ -4,6 +4,8 @@
 
 #include "practice/scenes.h"
 #include "tests/practice/game_reader.h"
+#include "vision/glyph_code.h"
+#include "vision/glyph_table.h"
 
 namespace dw::practice {
 namespace {
@@ -149,9 +151,9 @@ TEST(TemplatePack, EndOfRoundTokensReadBack) {
         }
 }
 
-// The end-of-game number's 7, 1 and 0 encode as the reader's table has
-// them; the other digits each encode one way, distinct from all others.
-TEST(TemplatePack, EndOfGameDigitsEncodeAsTheGlyphTable) {
+// The end-of-game number's 7, 1 and 0 encode exactly as the reader's glyph
+// table gives them in full, and the table reads every digit of it.
+TEST(TemplatePack, EndOfGameNumberReadsWithTheGlyphTable) {
     const std::vector<int> seven{1, 7, 1, 0, 1, 7, 1, 0, 7, 1, 1, 0, 6, 1, 2, 0, 5, 2,
                                  2, 0, 5, 1, 3, 0, 5, 1, 3, 0, 4, 1, 4, 0, 4, 1, 4, 0,
                                  4, 1, 4, 0, 3, 1, 5, 0, 3, 1, 5, 0, 3, 1, 5, 0};
@@ -160,10 +162,12 @@ TEST(TemplatePack, EndOfGameDigitsEncodeAsTheGlyphTable) {
     std::vector<int> zero{3, 2, 3, 0, 2, 4, 2, 0};
     for (int i = 0; i < 9; ++i) zero.insert(zero.end(), {1, 1, 4, 1, 1, 0});
     zero.insert(zero.end(), {2, 4, 2, 0, 3, 2, 3, 0});
+    const std::map<char, std::vector<int>> known{{'7', seven}, {'1', one}, {'0', zero}};
 
-    std::map<char, std::vector<int>> codes;
-    for (int variant = 0; variant < 2; ++variant)
-        for (int tokens : {7100, 12345, 67890, 0}) {
+    for (int variant = 0; variant < 2; ++variant) {
+        for (int tokens : {7100, 12345, 67890, 0, 98}) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + " tokens " +
+                         std::to_string(tokens));
             TableView view = ScreenScene(Screen::EndOfGame, variant);
             view.gameTokens = tokens;
             const PixelImage window = WindowShot(Paint(view));
@@ -171,21 +175,17 @@ TEST(TemplatePack, EndOfGameDigitsEncodeAsTheGlyphTable) {
             ASSERT_TRUE(a.has_value());
             const auto glyphs =
                 EncodeWhiteGlyphs(window, {a->x - 176, a->y - 146, a->x - 107, a->y - 126});
-            const std::string text = std::to_string(tokens);
-            ASSERT_EQ(glyphs.size(), text.size()) << tokens;
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                auto [it, added] = codes.emplace(text[i], glyphs[i]);
-                EXPECT_EQ(it->second, glyphs[i]) << "digit " << text[i];
+            std::string text;
+            for (const std::vector<int>& code : glyphs) {
+                std::vector<std::int32_t> glyph(code.begin(), code.end());
+                glyph.push_back(-1);
+                text += MatchGlyph(glyph, GlyphTable(), kDigitFontId);
+                const auto full = known.find(text.back());
+                if (full != known.end()) {
+                    EXPECT_EQ(code, full->second);
+                }
             }
-        }
-    EXPECT_EQ(codes['7'], seven);
-    EXPECT_EQ(codes['1'], one);
-    EXPECT_EQ(codes['0'], zero);
-    for (const auto& [a, codeA] : codes) {
-        for (const auto& [b, codeB] : codes) {
-            if (a != b) {
-                EXPECT_NE(codeA, codeB) << a << " and " << b;
-            }
+            EXPECT_EQ(text, std::to_string(tokens));
         }
     }
 }
