@@ -20,6 +20,7 @@ QSize GameView::sizeHint() const {
 }
 
 void GameView::paintEvent(QPaintEvent*) {
+    if (frameStarting) frameStarting();
     table_.Paint(picture_);
     // The picture's unused top byte is zero; Qt's opaque format wants 0xff.
     for (int y = 0; y < kGameHeight; ++y) {

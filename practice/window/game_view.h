@@ -17,6 +17,9 @@ class GameView : public QWidget {
 public:
     explicit GameView(PracticeTable& table, QWidget* parent = nullptr);
 
+    // Called before each frame is painted, to move the game's clock on to
+    // the frame's time (see FrameClock).
+    std::function<void()> frameStarting;
     // Called after each frame is painted and before it reaches the screen,
     // so that whatever depends on the game's state is up to date when a
     // player can see it.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "practice/referee_report.h"
+#include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
 #include "practice/window/wall_clock.h"
 
@@ -94,9 +95,11 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     QApplication::setApplicationName(QString::fromLatin1(kPracticeWindowClass));
     QApplication app(argc, argv);
 
-    WallClock clock;
+    WallClock wallClock;
+    FrameClock clock(wallClock);
     PracticeTable table(clock, options);
     PracticeWindow window(table);
+    window.View().frameStarting = [&clock] { clock.NextFrame(); };
     // A failed write during play is said once; the last write decides the
     // exit code.
     bool complained = false;

@@ -49,6 +49,7 @@ PracticeWindow::PracticeWindow(PracticeTable& table)
         }
         // No frame is painted while minimised, but the game and its tally go
         // on for whoever reads them.
+        if (view_.frameStarting) view_.frameStarting();
         table_.View();
         FramePainted();
     });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "practice/practice_table.h"
+#include "practice/window/frame_clock.h"
 #include "practice/window/game_view.h"
 #include "tests/practice/manual_clock.h"
 #include "tests/practice_window/qt_application.h"
@@ -95,6 +96,21 @@ TEST_F(PracticeWindowTest, OnlyAPrimaryClickThatStaysOnThePictureCounts) {
     // Up on the picture without a press there: nothing either.
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, on);
     EXPECT_TRUE(table_.GetReferee().Clicks().empty());
+}
+
+TEST_F(PracticeWindowTest, GameTimeMovesOnlyWithTheFramesShown) {
+    ManualClock wall(clock_.TickCount());
+    FrameClock frames(wall);
+    PracticeTable table(frames, Options());
+    GameView view(table);
+    view.frameStarting = [&frames] { frames.NextFrame(); };
+    view.show();
+    // Well into the game on the wall clock, but no frame has shown it yet:
+    // a click now is judged against the picture still on the screen.
+    wall.Advance(60000);
+    const int shownBalls = table.View().ballsCalled;
+    view.grab();  // paints a frame
+    EXPECT_GT(table.View().ballsCalled, shownBalls);
 }
 
 TEST_F(PracticeWindowTest, GameSitsBelowTheToolBarAwayFromTheCorner) {

@@ -10,6 +10,7 @@
 #include "engine/razurer_idoru_board.h"
 #include "platform/x11/x11_platform.h"
 #include "practice/practice_table.h"
+#include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
 #include "practice/window/wall_clock.h"
 #include "tests/platform_x11/test_display.h"
@@ -22,6 +23,19 @@ namespace {
 using practice::PracticeTable;
 using practice::PracticeWindow;
 using practice::TableOptions;
+
+// The practice table in its window on real time, as daubwise-practice
+// shows it.
+struct TableInWindow {
+    explicit TableInWindow(const TableOptions& options) : table(frames, options), window(table) {
+        window.View().frameStarting = [this] { frames.NextFrame(); };
+    }
+
+    practice::WallClock wall;
+    practice::FrameClock frames{wall};
+    PracticeTable table;
+    PracticeWindow window;
+};
 
 // One display, window manager and Qt application for the whole program: Qt
 // binds to its display once.
@@ -90,9 +104,9 @@ std::unique_ptr<QApplication> PracticeOnX11::app_;
 std::string PracticeOnX11::whyNot_;
 
 TEST_F(PracticeOnX11, TableIsFoundAndReadWhereItShows) {
-    practice::WallClock clock;
-    PracticeTable table(clock, FastTable(3));
-    PracticeWindow window(table);
+    TableInWindow shown(FastTable(3));
+    PracticeTable& table = shown.table;
+    PracticeWindow& window = shown.window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(RunUntil(
@@ -134,9 +148,9 @@ TEST_F(PracticeOnX11, TableIsFoundAndReadWhereItShows) {
 }
 
 TEST_F(PracticeOnX11, TwoWholeGamesPlayedWithoutAWrongClick) {
-    practice::WallClock clock;
-    PracticeTable table(clock, FastTable(1));
-    PracticeWindow window(table);
+    TableInWindow shown(FastTable(1));
+    PracticeTable& table = shown.table;
+    PracticeWindow& window = shown.window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
