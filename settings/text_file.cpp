@@ -1,0 +1,129 @@
+#include "settings/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+
+namespace dw {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// A new file that nobody else has opened: a random name beside `neighbour`,
+// created exclusively so that a stale file of an earlier crash, or a file
+// someone placed there, is never reused.
+struct NewFile {
+    fs::path path;
+    FileHandle handle;
+};
+
+NewFile CreateUniqueFileBeside(const fs::path& neighbour) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
+        fs::path path = neighbour;
+        path.replace_filename("." + neighbour.filename().string() + suffix);
+        if (FileHandle handle{std::fopen(path.c_str(), "wbx")}) {
+            return {std::move(path), std::move(handle)};
+        }
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+// Removes the file when it goes out of scope unless told to keep it.
+class RemoveOnExit {
+public:
+    explicit RemoveOnExit(fs::path path) : path_(std::move(path)) {}
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+    ~RemoveOnExit() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+    void Keep() { path_.clear(); }
+
+private:
+    fs::path path_;
+};
+
+// Creates the folder and the missing folders above it. Folders made here
+// hold per-user settings, so only their owner may look inside.
+bool EnsureFolder(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error)) return true;
+    if (!EnsureFolder(folder.parent_path())) return false;
+    if (!fs::create_directory(folder, error) && !fs::is_directory(folder, error)) return false;
+    fs::permissions(folder, fs::perms::owner_all, error);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadTextFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return std::string{};
+    if (error || !fs::is_regular_file(status)) return std::nullopt;
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
+    std::error_code error;
+    fs::path target = file;
+    if (fs::is_symlink(fs::symlink_status(file, error))) {
+        target = fs::weakly_canonical(file, error);
+        if (error) return false;
+    }
+    if (!EnsureFolder(target.parent_path())) return false;
+    // Renaming over a file needs no right to write it, so a file the user
+    // has made read-only has to be checked for first.
+    if (fs::exists(target, error) && !FileHandle{std::fopen(target.c_str(), "ab")}) return false;
+
+    NewFile temporary = CreateUniqueFileBeside(target);
+    if (!temporary.handle) return false;
+    RemoveOnExit cleanup(temporary.path);
+
+    std::FILE* out = temporary.handle.get();
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size() &&
+                         std::fflush(out) == 0;
+    // fclose reports the errors that buffered writing could only defer.
+    const bool closed = std::fclose(temporary.handle.release()) == 0;
+    if (!written || !closed) return false;
+
+    const fs::file_status old = fs::status(target, error);
+    if (fs::is_regular_file(old)) fs::permissions(temporary.path, old.permissions(), error);
+
+    fs::rename(temporary.path, target, error);
+    if (error) return false;
+    cleanup.Keep();
+    return true;
+}
+
+bool CanCreateFilesIn(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return false;
+    NewFile probe = CreateUniqueFileBeside(folder / "probe");
+    if (!probe.handle) return false;
+    probe.handle.reset();
+    fs::remove(probe.path, error);
+    return true;
+}
+
+}  // namespace dw
