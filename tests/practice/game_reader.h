@@ -23,14 +23,9 @@ namespace dw::practice::testing {
 constexpr Colour kKeyWhite = 0xFFFFFF;
 constexpr Colour kKeyBlack = 0x000000;
 
-// Templates by id: cut from the screens now, or the compiled-in pack.
+// The compiled-in templates by id.
 class Pack {
 public:
-    static Pack Cut() {
-        Pack pack;
-        for (int id : TemplateIds()) pack.bitmaps_[id].Assign(CutTemplate(id));
-        return pack;
-    }
     static Pack Compiled() {
         Pack pack;
         for (int id : TemplateIds()) pack.bitmaps_[id].LoadFromResource(id);

@@ -4,14 +4,17 @@
 
 #include "practice/scenes.h"
 #include "tests/practice/game_reader.h"
+#include "vision/glyph_code.h"
+#include "vision/glyph_table.h"
 
 namespace dw::practice {
 namespace {
 
 using namespace testing;
 
-const Pack& CutPack() {
-    static const Pack pack = Pack::Cut();
+// The compiled-in pack, which ResourcePack tests keep equal to a fresh cut.
+const Pack& Templates() {
+    static const Pack pack = Pack::Compiled();
     return pack;
 }
 
@@ -39,7 +42,7 @@ TEST(TemplatePack, EveryScreenIsRecognisedAsItselfOnly) {
             SCOPED_TRACE(scene.name + " noise " + std::to_string(noise));
             TableView view = scene.view;
             view.flaws.noise = noise;
-            const Reading r = Read(CutPack(), view);
+            const Reading r = Read(Templates(), view);
             ASSERT_TRUE(r.anchor.has_value());
             // The end button's two looks have edges 7 and 8 pixels wide,
             // whose centres lie one pixel apart.
@@ -83,7 +86,7 @@ TEST(TemplatePack, BoardsReadAsPainted) {
     for (const NamedScene& scene : AllScenes()) {
         if (scene.view.screen != Screen::Board) continue;
         SCOPED_TRACE(scene.name);
-        ExpectBoardReadsAsPainted(CutPack(), scene.view, Frame(Paint(scene.view)));
+        ExpectBoardReadsAsPainted(Templates(), scene.view, Frame(Paint(scene.view)));
     }
 }
 
@@ -94,7 +97,7 @@ TEST(TemplatePack, FlawedBoardsStillReadWithinTolerances) {
     view.flaws.shiftedCard = 1;
     view.flaws.shiftedCell = CellIndex(3, 4);
     view.flaws.shift = -1;
-    ExpectBoardReadsAsPainted(CutPack(), view, Frame(Paint(view)));
+    ExpectBoardReadsAsPainted(Templates(), view, Frame(Paint(view)));
 }
 
 // Every number in every cell font, drawn straight, shifted one pixel either
@@ -108,7 +111,7 @@ TEST(TemplatePack, CellNumbersReadOnlyAsThemselves) {
                 view.cards[0].numbers[CellIndex(column, 3)] = n;
                 view.cards[0].daubed |= CellBit(column, 3);
                 view.flaws = {0, CellIndex(column, 3), shift};
-                const CellReading r = ReadCell(CutPack(), Frame(Paint(view)), cards,
+                const CellReading r = ReadCell(Templates(), Frame(Paint(view)), cards,
                                                SamplePoint(cards, 0, column, 3));
                 SCOPED_TRACE(std::to_string(cards) + " cards, number " + std::to_string(n) +
                              " shifted " + std::to_string(shift));
@@ -129,7 +132,7 @@ TEST(TemplatePack, CalledStylesMatchLitEntriesOnly) {
         view.lit.fill(style);
         const CExtBitmap frame = Frame(Paint(view));
         for (int n = 1; n <= 75; ++n)
-            EXPECT_EQ(IsCalled(CutPack(), frame, n), style != LitStyle::Unlit)
+            EXPECT_EQ(IsCalled(Templates(), frame, n), style != LitStyle::Unlit)
                 << "number " << n << " style " << static_cast<int>(style);
     }
 }
@@ -143,14 +146,14 @@ TEST(TemplatePack, EndOfRoundTokensReadBack) {
         for (int tokens : values) {
             TableView view = ScreenScene(Screen::EndOfRound, variant);
             view.roundTokens = tokens;
-            EXPECT_EQ(ReadEndOfRoundTokens(CutPack(), Frame(Paint(view))), tokens)
+            EXPECT_EQ(ReadEndOfRoundTokens(Templates(), Frame(Paint(view))), tokens)
                 << "variant " << variant;
         }
 }
 
-// The end-of-game number's 7, 1 and 0 encode as the reader's table has
-// them; the other digits each encode one way, distinct from all others.
-TEST(TemplatePack, EndOfGameDigitsEncodeAsTheGlyphTable) {
+// The end-of-game number's 7, 1 and 0 encode exactly as the reader's glyph
+// table gives them in full, and the table reads every digit of it.
+TEST(TemplatePack, EndOfGameNumberReadsWithTheGlyphTable) {
     const std::vector<int> seven{1, 7, 1, 0, 1, 7, 1, 0, 7, 1, 1, 0, 6, 1, 2, 0, 5, 2,
                                  2, 0, 5, 1, 3, 0, 5, 1, 3, 0, 4, 1, 4, 0, 4, 1, 4, 0,
                                  4, 1, 4, 0, 3, 1, 5, 0, 3, 1, 5, 0, 3, 1, 5, 0};
@@ -159,10 +162,12 @@ TEST(TemplatePack, EndOfGameDigitsEncodeAsTheGlyphTable) {
     std::vector<int> zero{3, 2, 3, 0, 2, 4, 2, 0};
     for (int i = 0; i < 9; ++i) zero.insert(zero.end(), {1, 1, 4, 1, 1, 0});
     zero.insert(zero.end(), {2, 4, 2, 0, 3, 2, 3, 0});
+    const std::map<char, std::vector<int>> known{{'7', seven}, {'1', one}, {'0', zero}};
 
-    std::map<char, std::vector<int>> codes;
-    for (int variant = 0; variant < 2; ++variant)
-        for (int tokens : {7100, 12345, 67890, 0}) {
+    for (int variant = 0; variant < 2; ++variant) {
+        for (int tokens : {7100, 12345, 67890, 0, 98}) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + " tokens " +
+                         std::to_string(tokens));
             TableView view = ScreenScene(Screen::EndOfGame, variant);
             view.gameTokens = tokens;
             const PixelImage window = WindowShot(Paint(view));
@@ -170,21 +175,17 @@ TEST(TemplatePack, EndOfGameDigitsEncodeAsTheGlyphTable) {
             ASSERT_TRUE(a.has_value());
             const auto glyphs =
                 EncodeWhiteGlyphs(window, {a->x - 176, a->y - 146, a->x - 107, a->y - 126});
-            const std::string text = std::to_string(tokens);
-            ASSERT_EQ(glyphs.size(), text.size()) << tokens;
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                auto [it, added] = codes.emplace(text[i], glyphs[i]);
-                EXPECT_EQ(it->second, glyphs[i]) << "digit " << text[i];
+            std::string text;
+            for (const std::vector<int>& code : glyphs) {
+                std::vector<std::int32_t> glyph(code.begin(), code.end());
+                glyph.push_back(-1);
+                text += MatchGlyph(glyph, GlyphTable(), kDigitFontId);
+                const auto full = known.find(text.back());
+                if (full != known.end()) {
+                    EXPECT_EQ(code, full->second);
+                }
             }
-        }
-    EXPECT_EQ(codes['7'], seven);
-    EXPECT_EQ(codes['1'], one);
-    EXPECT_EQ(codes['0'], zero);
-    for (const auto& [a, codeA] : codes) {
-        for (const auto& [b, codeB] : codes) {
-            if (a != b) {
-                EXPECT_NE(codeA, codeB) << a << " and " << b;
-            }
+            EXPECT_EQ(text, std::to_string(tokens));
         }
     }
 }

@@ -53,7 +53,7 @@ TEST(BitmapResources, IdsAreUniqueAndAscendingAndUnknownIdsAreEmpty) {
     const std::vector<int> ids = BitmapResourceIds();
     EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<int>()) == ids.end());
     for (const int id : ids) EXPECT_FALSE(FindBitmapResource(id).empty()) << id;
-    for (const int id : {-1, 0, 150, 154, 4200}) EXPECT_TRUE(FindBitmapResource(id).empty()) << id;
+    for (const int id : {-1, 0, 149, 154, 4200}) EXPECT_TRUE(FindBitmapResource(id).empty()) << id;
 }
 
 }  // namespace
