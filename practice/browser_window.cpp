@@ -1,0 +1,46 @@
+#include "practice/browser_window.h"
+
+#include "practice/canvas.h"
+
+namespace dw::practice {
+
+void PaintBrowserChrome(PixelImage& canvas) {
+    Canvas c(canvas);
+    const int w = canvas.Width();
+    c.Fill({0, 0, w, canvas.Height()}, kPageColour);
+    // Tab strip with one tab, then the address bar.
+    c.Fill({0, 0, w, 36}, MakeColour(202, 206, 214));
+    c.RoundRect({8, 6, 248, 36}, 6, MakeColour(248, 249, 250));
+    c.DrawText(Font::Text, "FORTUNE BINGO - POGO.COM", 20, 17, MakeColour(60, 64, 67));
+    c.Fill({0, 36, w, 76}, MakeColour(248, 249, 250));
+    c.RoundRect({90, 42, w - 20, 70}, 12, MakeColour(232, 234, 237));
+    c.DrawText(Font::Text, "WWW.POGO.COM/GAMES/FORTUNE-BINGO", 110, 53, MakeColour(60, 64, 67));
+    for (int i = 0; i < 3; ++i) c.Disc({18 + 24 * i, 56}, 7, MakeColour(150, 154, 160));
+    c.Fill({0, 76, w, 77}, MakeColour(200, 204, 210));
+    // The page heading above the game.
+    c.DrawText(Font::Text, "FORTUNE BINGO", kGameOffset.x, 92, MakeColour(30, 60, 120), 2);
+}
+
+void BrowserWindow::Paint(PixelImage& canvas) {
+    PaintBrowserChrome(canvas);
+    table_.Paint(picture_);
+    for (int y = 0; y < picture_.Height(); ++y)
+        for (int x = 0; x < picture_.Width(); ++x)
+            if (canvas.Contains(kGameOffset.x + x, kGameOffset.y + y))
+                canvas.At(kGameOffset.x + x, kGameOffset.y + y) = picture_.At(x, y);
+}
+
+void BrowserWindow::OnButton(MouseButton button, bool down, Point windowPoint) {
+    if (button != MouseButton::Left) return;
+    const Point game{windowPoint.x - kGameOffset.x, windowPoint.y - kGameOffset.y};
+    const bool onGame = game.x >= 0 && game.y >= 0 && game.x < kGameWidth && game.y < kGameHeight;
+    // A page element acts when the button comes up where it went down.
+    if (down) {
+        pressedOnGame_ = onGame;
+    } else if (pressedOnGame_ && onGame) {
+        pressedOnGame_ = false;
+        table_.Click(game);
+    }
+}
+
+}  // namespace dw::practice

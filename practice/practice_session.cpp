@@ -1,0 +1,26 @@
+#include "practice/practice_session.h"
+
+namespace dw::practice {
+
+PracticeSession::PracticeSession(VirtualDesktop& desktop, Clock& clock, TableOptions options,
+                                 Point at)
+    : desktop_(desktop), table_(std::make_unique<PracticeTable>(clock, options)) {
+    WindowSpec spec;
+    spec.className = kBrowserClass;
+    spec.title = kBrowserTitle;
+    spec.rect = {at.x, at.y, at.x + kBrowserSize.width, at.y + kBrowserSize.height};
+    spec.content = std::make_shared<BrowserWindow>(*table_);
+    window_ = desktop_.AddWindow(std::move(spec));
+}
+
+PracticeSession::~PracticeSession() {
+    // The window's content refers to the table: it goes first.
+    desktop_.CloseWindow(window_);
+}
+
+Point PracticeSession::GameOrigin() const {
+    const Rect r = desktop_.WindowRect(window_);
+    return {r.left + kGameOffset.x, r.top + kGameOffset.y};
+}
+
+}  // namespace dw::practice

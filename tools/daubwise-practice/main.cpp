@@ -1,0 +1,98 @@
+// The practice table from the command line. --dump-screens writes one BMP
+// per screen look, plus the screens that one seeded game passes through
+// while the scripted player plays it, so that a person can look at them.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "practice/practice_table.h"
+#include "practice/scenes.h"
+#include "practice/scripted_player.h"
+#include "practice/table_painter.h"
+#include "vision/cx_image.h"
+
+namespace {
+
+using namespace dw::practice;
+
+class StepClock : public dw::Clock {
+public:
+    std::uint32_t TickCount() const override { return now_; }
+    void Sleep(std::uint32_t ms) override { now_ += ms; }
+
+private:
+    std::uint32_t now_ = 0;
+};
+
+bool Save(const dw::PixelImage& picture, const std::filesystem::path& path) {
+    dw::CxImage image;
+    if (!image.FromPlatformBitmap(picture) || !image.SaveToFile(path, dw::CXIMAGE_FORMAT_BMP)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), image.LastError().c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+int Usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
+                 "  writes one BMP per screen of the practice table into DIR\n",
+                 program);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    TableOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) return Usage(argv[0]);
+        const char* value = argv[++i];
+        if (arg == "--dump-screens") {
+            folder = value;
+        } else if (arg == "--seed") {
+            options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
+        } else if (arg == "--cards") {
+            options.cardCount = std::atoi(value);
+            if (options.cardCount != 1 && options.cardCount != 3 && options.cardCount != 6)
+                return Usage(argv[0]);
+        } else {
+            return Usage(argv[0]);
+        }
+    }
+    if (folder.empty()) return Usage(argv[0]);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+
+    bool ok = true;
+    dw::PixelImage picture(kGameWidth, kGameHeight);
+    for (const NamedScene& scene : AllScenes()) {
+        PaintTable(scene.view, picture);
+        ok = Save(picture, folder / (scene.name + ".bmp")) && ok;
+    }
+
+    // One game of the seeded table: the first frame of every screen met.
+    StepClock clock;
+    PracticeTable table(clock, options);
+    std::set<Screen> seen;
+    for (int step = 0; step < 20000 && table.GetReferee().Games() == 0; ++step) {
+        const TableView view = table.View();
+        if (seen.insert(view.screen).second) {
+            table.Paint(picture);
+            ok =
+                Save(picture, folder / ("game-" + std::string(ScreenName(view.screen)) + ".bmp")) &&
+                ok;
+        }
+        if (step % 3 == 0) PlayOneStep(table);
+        clock.Sleep(500);
+    }
+    table.Paint(picture);
+    ok = Save(picture, folder / "game-end.bmp") && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,86 @@
+#include "vision/ext_bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "resources/bitmap_resources.h"
+#include "vision/cx_image_bmp.h"
+
+namespace dw {
+
+double ColourDistance(Colour a, Colour b) {
+    const double dr = RedOf(a) - RedOf(b);
+    const double dg = GreenOf(a) - GreenOf(b);
+    const double db = BlueOf(a) - BlueOf(b);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+void CExtBitmap::Clear() {
+    width_ = 0;
+    height_ = 0;
+    pixels_.clear();
+}
+
+bool CExtBitmap::CaptureScreen(Screen& screen, const Rect& rect, int& bitsPerPixel) {
+    Clear();
+    if (rect.IsEmpty()) return false;
+    const Rect clamped{std::max(rect.left, 0), std::max(rect.top, 0), std::max(rect.right, 0),
+                       std::max(rect.bottom, 0)};
+    if (clamped.IsEmpty()) return false;
+    bitsPerPixel = screen.BitsPerPixel();
+    const PixelImage copy = screen.Capture(clamped);
+    if (copy.GetSize() != Size{clamped.Width(), clamped.Height()}) return false;
+    Assign(copy);
+    return true;
+}
+
+bool CExtBitmap::LoadFromResource(int id) {
+    Clear();
+    const std::span<const std::uint8_t> file = FindBitmapResource(id);
+    CxImageBMP image;
+    if (file.empty() || !image.Decode(file)) return false;
+    Assign(image.ToPlatformBitmap());
+    return true;
+}
+
+void CExtBitmap::Assign(const PixelImage& picture) {
+    width_ = picture.Width();
+    height_ = picture.Height();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_,
+                    picture.Row(y), static_cast<std::size_t>(width_) * sizeof(PixelImage::Pixel));
+    }
+}
+
+bool CExtBitmap::MatchesAt(const CExtBitmap& frame, int x, int y, Colour key,
+                           double tolerance) const {
+    bool compared = false;
+    for (int i = 0; i < height_; ++i) {
+        // The template's own rows are read straight from memory: row i from
+        // the top is memory row height - 1 - i.
+        const PixelImage::Pixel* row =
+            pixels_.data() + static_cast<std::size_t>(height_ - 1 - i) * width_;
+        for (int j = 0; j < width_; ++j) {
+            const Colour t = PixelImage::ToColour(row[j]);
+            if (t == key) continue;
+            if (ColourDistance(frame.PixelAt(x + j, y + i), t) > tolerance) return false;
+            compared = true;
+        }
+    }
+    return compared;
+}
+
+void CExtBitmap::DrawTransparent(PixelImage& target, int x, int y, Colour key,
+                                 bool useGivenKey) const {
+    if (!useGivenKey) key = PixelAt(0, 0);
+    for (int i = 0; i < height_; ++i) {
+        for (int j = 0; j < width_; ++j) {
+            const Colour c = PixelAt(j, i);
+            if (c != key) target.SetColour(x + j, y + i, c);
+        }
+    }
+}
+
+}  // namespace dw
