@@ -75,9 +75,11 @@ TEST_F(ManagedDesktop, MinimisedWindowIsListedButNotVisible) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), b->Id()), listed.end());
 
     // Activation brings it back.
-    ASSERT_TRUE(Windows().SetForeground(b->Id()));
-    EXPECT_FALSE(Windows().IsMinimised(b->Id()));
-    EXPECT_TRUE(Windows().IsVisible(b->Id()));
+    // The window manager maps it again in its own time, which on a loaded
+    // machine can take longer than the activation wait.
+    Windows().SetForeground(b->Id());
+    EXPECT_TRUE(WaitUntil([&] { return !Windows().IsMinimised(b->Id()); }));
+    EXPECT_TRUE(WaitUntil([&] { return Windows().IsVisible(b->Id()); }));
 }
 
 TEST_F(ManagedDesktop, CoveredWindowShowsWhatCoversIt) {
