@@ -16,6 +16,8 @@ GlyphDumper::GlyphDumper(std::filesystem::path diagnosticsDirectory)
       log_(directory_.empty() ? std::filesystem::path() : directory_ / kDebugLogName) {}
 
 void GlyphDumper::SetDiagnosticsDirectory(std::filesystem::path diagnosticsDirectory) {
+    // Setting the same folder again must not start the log over.
+    if (diagnosticsDirectory == directory_) return;
     directory_ = std::move(diagnosticsDirectory);
     log_ = DebugLog(directory_.empty() ? std::filesystem::path() : directory_ / kDebugLogName);
 }

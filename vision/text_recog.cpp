@@ -44,14 +44,13 @@ std::string TextRecog::ReadText(int left, int top, int right, int bottom, Colour
         int firstRow = top;
         int lastRow = bottom;
         if (trim) {
-            // The line holds only the two exact colours; the shared search
-            // tolerance is 0 whenever a read runs.
-            const int searchTolerance = snapshot_.ColourTolerance();
-            firstRow +=
-                FindColour(line, textColour, start, 0, end, bottom - top, false, searchTolerance).y;
-            lastRow =
-                top +
-                FindColour(line, textColour, start, 0, end, bottom - top, true, searchTolerance).y;
+            // Like the template searches, the colour search runs at the
+            // tolerance shared with the locator; it is 0 outside a search, so
+            // on this two-colour line it looks for the exact text colour.
+            const int shared = snapshot_.ColourTolerance();
+            const int rows = bottom - top;  // the region's last row is left out
+            firstRow = top + FindColour(line, textColour, start, 0, end, rows, false, shared).y;
+            lastRow = top + FindColour(line, textColour, start, 0, end, rows, true, shared).y;
         }
         const PixelImage glyph =
             snapshot_.CropRegion(window_, left + start, firstRow, left + end, lastRow);

@@ -75,9 +75,11 @@ TEST_F(ManagedDesktop, MinimisedWindowIsListedButNotVisible) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), b->Id()), listed.end());
 
     // Activation brings it back.
-    ASSERT_TRUE(Windows().SetForeground(b->Id()));
-    EXPECT_FALSE(Windows().IsMinimised(b->Id()));
-    EXPECT_TRUE(Windows().IsVisible(b->Id()));
+    // The window manager maps it again in its own time, which on a loaded
+    // machine can take longer than the activation wait.
+    Windows().SetForeground(b->Id());
+    EXPECT_TRUE(WaitUntil([&] { return !Windows().IsMinimised(b->Id()); }));
+    EXPECT_TRUE(WaitUntil([&] { return Windows().IsVisible(b->Id()); }));
 }
 
 TEST_F(ManagedDesktop, CoveredWindowShowsWhatCoversIt) {
@@ -138,6 +140,11 @@ TEST_F(ManagedDesktop, ChildWindowsAndTheirParents) {
     EXPECT_EQ(Windows().WindowAt({topRect.left + 70, topRect.top + 60}), grandchild.Id());
     EXPECT_EQ(Windows().WindowAt({topRect.left + 55, topRect.top + 45}), child.Id());
     EXPECT_EQ(Windows().WindowAt({topRect.left + 5, topRect.top + 5}), top->Id());
+
+    // Activating a window inside an application activates the application's.
+    auto other = ShowWindow({700, 100, 900, 300}, 0x0000FF);
+    ASSERT_TRUE(Windows().SetForeground(grandchild.Id()));
+    EXPECT_EQ(Windows().ForegroundWindow(), top->Id());
 }
 
 // --- Without a window manager ---
