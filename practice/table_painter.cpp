@@ -140,8 +140,11 @@ void PaintBall(Canvas& c, Point centre, int radius, int ball) {
     c.Disc(centre, radius, kRims[(ball - 1) / 15]);
     c.Disc(centre, radius * 3 / 4, kWhite);
     const std::string letter(1, "BINGO"[(ball - 1) / 15]);
-    c.DrawTextCentred(Font::Text, letter, centre.x, centre.y - radius / 2, kTextDark, 2);
-    c.DrawTextCentred(Font::Text, std::to_string(ball), centre.x, centre.y - 2, kTextDark, 3);
+    const bool big = radius >= 30;
+    c.DrawTextCentred(Font::Text, letter, centre.x, centre.y - radius / 2 - (big ? 0 : 3),
+                      kTextDark, big ? 2 : 1);
+    c.DrawTextCentred(Font::Text, std::to_string(ball), centre.x, centre.y - (big ? 2 : 4),
+                      kTextDark, big ? 3 : 2);
 }
 
 void PaintBingoButton(Canvas& c, int cardCount) {
@@ -270,9 +273,18 @@ void PaintTokens(Canvas& c, int tokens, int x, int y, Colour colour) {
     c.DrawText(Font::Tokens, std::to_string(tokens), x, y, colour);
 }
 
+// A row of the five column balls, as the caller shows them between rounds.
+void PaintBallRow(Canvas& c, int y) {
+    static constexpr int kBalls[5] = {7, 23, 41, 52, 68};
+    for (int i = 0; i < 5; ++i) PaintBall(c, {148 + 60 * i, y}, 22, kBalls[i]);
+}
+
 void PaintEndOfRound(Canvas& c, const TableView& v) {
     PaintFelt(c);
     PaintLogo(c);
+    c.RoundRect({110, 142, 426, 264}, 10, kGold);
+    c.RoundRect({113, 145, 423, 261}, 8, MakeColour(34, 16, 64));
+    PaintBallRow(c, 400);
     const int variant = v.variant % 3;
     const int dy = kTokenDigitsY[variant] - kTokenDigitsY[0];
     c.DrawTextCentred(Font::Text, "ROUND " + std::to_string(v.round) + " COMPLETE!", 268, 110,
@@ -291,8 +303,7 @@ void PaintEndOfRound(Canvas& c, const TableView& v) {
     c.DrawText(Font::Text, "TOKENS",
                kTokenDigitsX + 4 + 9 * static_cast<int>(std::to_string(v.roundTokens).size()),
                y + 6, kWhite);
-    c.DrawTextCentred(Font::Text,
-                      "TOKENS THIS GAME: " + std::to_string(v.gameTokens + v.roundTokens), 268, 300,
+    c.DrawTextCentred(Font::Text, "TOKENS THIS GAME: " + std::to_string(v.gameTokens), 268, 300,
                       kWhite);
     c.DrawTextCentred(Font::Text, "THE NEXT ROUND STARTS SOON", 268, 330, kGold);
 }
@@ -318,6 +329,9 @@ void PaintInterlude(Canvas& c, const TableView& v) {
                 c.Fill({x, 160, x + 5, 190}, MakeColour(60, 140, 250));
             break;
     }
+    c.RoundRect({90, 196, 446, 276}, 10, kGold);
+    c.RoundRect({93, 199, 443, 273}, 8, MakeColour(34, 16, 64));
+    PaintBallRow(c, 360);
     c.DrawTextCentred(Font::Text, kTitles[variant], 268, 210, kGold, 3);
     c.DrawTextCentred(Font::Text,
                       "ROUND " + std::to_string(v.round + 1) + " OF " +
