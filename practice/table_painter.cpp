@@ -3,7 +3,7 @@
 #include <string>
 
 #include "practice/canvas.h"
-#include "practice/logo_patch.h"
+#include "vision/ext_bitmap.h"
 
 namespace dw::practice {
 namespace {
@@ -68,14 +68,26 @@ void PaintFelt(Canvas& c) {
     c.Gradient({0, 0, kGameWidth, kGameHeight}, kFeltTop, kFeltBottom);
 }
 
+// The patch of the logo by which the assistant finds the game is its own
+// anchor template, painted pixel for pixel.
+const CExtBitmap& LogoPatch() {
+    static const CExtBitmap patch = [] {
+        CExtBitmap bitmap;
+        bitmap.LoadFromResource(151);
+        return bitmap;
+    }();
+    return patch;
+}
+
 void PaintLogo(Canvas& c) {
     const Point centre{kLogoPatch.x + 5, kLogoPatch.y + 5};
     c.Disc(centre, 27, MakeColour(14, 40, 72));
     c.Ring(centre, 27, 3, kGold);
     c.Ring(centre, 14, 2, MakeColour(139, 120, 51));
-    for (int i = 0; i < kLogoPatchSize * kLogoPatchSize; ++i)
-        c.Image().SetColour(kLogoPatch.x + i % kLogoPatchSize, kLogoPatch.y + i / kLogoPatchSize,
-                            kLogoPatchPixels[i]);
+    const CExtBitmap& patch = LogoPatch();
+    for (int y = 0; y < patch.GetSize().height; ++y)
+        for (int x = 0; x < patch.GetSize().width; ++x)
+            c.Image().SetColour(kLogoPatch.x + x, kLogoPatch.y + y, patch.PixelAt(x, y));
     c.DrawTextCentred(Font::Text, "FORTUNE", centre.x, 69, kGold);
     c.DrawTextCentred(Font::Text, "BINGO", centre.x, 79, kWhite);
 }
