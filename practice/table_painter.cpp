@@ -219,7 +219,7 @@ void PaintCard(Canvas& c, const TableView& v, int slot) {
     for (int column = 0; column < kColumns; ++column) {
         const std::string letter(1, "BINGO"[column]);
         const int centreX = l.origin.x + l.pitch * column + (six ? 6 : 9);
-        c.DrawTextCentred(Font::Text, letter, centreX, top + (six ? 8 : 8), kWhite, six ? 1 : 2);
+        c.DrawTextCentred(Font::Text, letter, centreX, top + 8, kWhite, six ? 1 : 2);
         for (int row = 0; row < kRows; ++row) PaintCell(c, v, slot, column, row);
     }
 }
