@@ -11,9 +11,17 @@ function(daubwise_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60)
-    # The labels go on the calling folder, which holds this one executable:
+        DISCOVERY_TIMEOUT 60
+        TEST_LIST ${name}_TESTS)
+    # The labels are set by a script that CTest runs after the discovery:
     # passed through the discovery's PROPERTIES, a list of labels is split on
     # its way and only the first label would survive.
-    set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
+    if(ARG_LABELS)
+        set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+        file(WRITE "${script}"
+            "if(${name}_TESTS)\n"
+            "    set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\n"
+            "endif()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+    endif()
 endfunction()

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace dw {
 
 inline constexpr int kColumns = 5;
 inline constexpr int kRows = 5;
-inline constexpr int kCellsPerCard = kColumns * kRows;
 inline constexpr int kMaxCards = 6;
 inline constexpr int kHighestNumber = 75;
 // The free space sits at this column and row of every card.

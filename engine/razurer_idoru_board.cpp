@@ -5,9 +5,15 @@
 
 namespace dw {
 
-CRazurerIdoruBoard::CRazurerIdoruBoard(Platform& platform) : Board(platform) {
+CRazurerIdoruBoard::CRazurerIdoruBoard(Platform& platform)
+    : Board(platform), gameScreen_(platform) {
     ResetLastGood();
     ResetGame();
+}
+
+CRazurerIdoruBoard::~CRazurerIdoruBoard() {
+    // The thread uses every member; it must end before any of them goes.
+    StopPlayThread(false);
 }
 
 std::string_view CRazurerIdoruBoard::GetGameSuffix() const {

@@ -3,11 +3,21 @@
 // game-independent Board.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/board_templates.h"
 #include "engine/board_types.h"
+#include "engine/screen_kind.h"
+#include "engine/stop_signal.h"
+#include "vision/ext_bitmap.h"
+#include "vision/game_screen.h"
 
 namespace dw {
 
@@ -17,6 +27,7 @@ namespace dw {
 class CRazurerIdoruBoard : public Board {
 public:
     explicit CRazurerIdoruBoard(Platform& platform);
+    ~CRazurerIdoruBoard() override;
 
     std::string_view GetGameSuffix() const override;
     // Every cell becomes unread, and no number is called. The card count,
@@ -50,6 +61,74 @@ public:
     std::vector<Move> moves;
     // The copy taken by RememberMoves.
     std::vector<Move> shownMoves;
+
+    // ---- Reading the game (board_reading.cpp)
+
+    // Keeps the game window while it exists, or finds one; false (with the
+    // status saying why) when there is none.
+    bool EnsureGameWindow();
+    // Locates the game and reads it once; true when the board screen was read.
+    bool RefreshBoard();
+    // Captures the game area and reads it into the model (caller holds the
+    // lock); the outcome is in boardVisible, the model and the status.
+    bool ReadGame(const Rect& gameRect);
+    // Recognises and handles the screens other than the board: true when the
+    // frame showed one and it was handled.
+    bool HandleSpecialScreen(const CExtBitmap& frame);
+    // The number written in token digits in the strip starting at (x, y).
+    int ReadTokenDigits(const CExtBitmap& frame, int x, int y) const;
+    bool IsNumberCalled(const CExtBitmap& frame, int number) const;
+    // The screen rectangle of the game area (the window's rectangle while
+    // the game is not located).
+    bool GetGameRect(Rect& rect) const;
+    // A point in click coordinates on the screen.
+    Point GameToScreen(Point clickPoint) const;
+    // The one-shot click on a game dialog's button; only with clicksEnabled.
+    void ClickGamePoint(Point clickPoint);
+    GameScreen& Locator();
+
+    // ---- Playing (play_step.cpp, play_thread.cpp)
+
+    // Reads (with `refresh`), lists the moves and, with clicksEnabled and the
+    // mouse free, clicks the first move that lies in the game area.
+    bool PlayStep(bool refresh);
+    // Brings the game to the front and starts the play thread unless it runs.
+    void StartPlayThread();
+    // Ends the play thread and waits for it; with `reset`, ResetPlayState.
+    void StopPlayThread(bool reset);
+    bool PlayThreadRunning() const;
+
+    // Wall time spent in RefreshBoard, for diagnostics and the headless
+    // runner's figures.
+    std::atomic<std::uint64_t> refreshCount{0};
+    std::atomic<std::uint64_t> refreshMicroseconds{0};
+
+    // The screen the last read recognised.
+    ScreenKind lastScreen = ScreenKind::None;
+    // Asked for after a dialog button was clicked, so the view shows the
+    // button's picture at once; called with the lock held, from the thread
+    // that read the game.
+    std::function<void()> repaintRequested;
+
+private:
+    enum class EndScreen { Round, Game };
+
+    bool LocateAndRead();
+    void SetWaiting();
+    int MatchCellNumber(const CExtBitmap& frame, Point at) const;
+    void ReadCells(const CExtBitmap& frame);
+    void EndOfGame(EndScreen screen, const CExtBitmap& frame);
+    bool LocatedGameArea(Rect& area) const;
+    bool ClickAtGamePoint(Point clickPoint, std::uint32_t beforeDownMs, std::uint32_t heldMs,
+                          std::uint32_t afterUpMs);
+    void ClickFirstMove();
+    void PlayThreadProc();
+
+    GameScreen gameScreen_;
+    BoardTemplates templates_;
+    StopSignal stopSignal_;
+    mutable std::mutex playThreadMutex_;
+    std::thread playThread_;
 };
 
 }  // namespace dw

@@ -1,7 +1,8 @@
 #include "vision/glyph_scan.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "vision/colour_ops.h"
 
 namespace dw {
 namespace {
@@ -11,12 +12,6 @@ bool ColumnHolds(const PixelImage& bitmap, int x, Colour colour) {
         if (bitmap.ColourAt(x, y) == colour) return true;
     }
     return false;
-}
-
-bool Near(Colour a, Colour b, int tolerance) {
-    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
-           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
-           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ Point FindColour(const PixelImage& bitmap, Colour colour, int x0, int y0, int x1
     for (int row = 0; row < y1 - y0; ++row) {
         const int y = fromBottom ? y1 - 1 - row : y0 + row;
         for (int x = x0; x < x1; ++x) {
-            if (Near(bitmap.ColourAt(x, y), colour, tolerance)) return {x, y};
+            if (ColourNear(bitmap.ColourAt(x, y), colour, tolerance)) return {x, y};
         }
     }
     return kColourNotFound;

@@ -48,6 +48,11 @@ void VirtualDesktop::At(std::uint32_t tick, std::function<void()> action) {
     RunDueActions();
 }
 
+std::unique_lock<std::mutex> VirtualDesktop::Enter() const {
+    RunDueActions();
+    return std::unique_lock(mutex_);
+}
+
 void VirtualDesktop::RunDueActions() const {
     std::vector<Scheduled> due;
     {
@@ -75,8 +80,7 @@ void VirtualDesktop::RunDueActions() const {
 // Building and changing the scene
 
 WindowId VirtualDesktop::AddWindow(WindowSpec spec, WindowId parent) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     Window* parentWindow = nullptr;
     if (parent != kNoWindow && parent != desktop_) {
         parentWindow = Find(parent);
@@ -99,8 +103,7 @@ WindowId VirtualDesktop::AddWindow(WindowSpec spec, WindowId parent) {
 }
 
 bool VirtualDesktop::CloseWindow(WindowId window) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     std::vector<WindowId> doomed{window};
     CollectDescendants(window, doomed);
@@ -116,24 +119,21 @@ bool VirtualDesktop::CloseWindow(WindowId window) {
 }
 
 bool VirtualDesktop::MoveWindow(WindowId window, const Rect& rect) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.rect = rect;
     return true;
 }
 
 bool VirtualDesktop::SetTitle(WindowId window, std::string title) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.title = std::move(title);
     return true;
 }
 
 bool VirtualDesktop::SetVisible(WindowId window, bool visible) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.visible = visible;
     RepairForeground();
@@ -141,8 +141,7 @@ bool VirtualDesktop::SetVisible(WindowId window, bool visible) {
 }
 
 bool VirtualDesktop::SetMinimised(WindowId window, bool minimised) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.minimised = minimised;
     RepairForeground();
@@ -150,32 +149,28 @@ bool VirtualDesktop::SetMinimised(WindowId window, bool minimised) {
 }
 
 bool VirtualDesktop::SetBackground(WindowId window, Colour background) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.background = background;
     return true;
 }
 
 bool VirtualDesktop::SetImage(WindowId window, PixelImage image) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.image = std::move(image);
     return true;
 }
 
 bool VirtualDesktop::SetContent(WindowId window, std::shared_ptr<WindowContent> content) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.content = std::move(content);
     return true;
 }
 
 bool VirtualDesktop::LowerToBottom(WindowId window) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     const WindowId parent = Find(window)->parent;
     std::vector<WindowId>& order = parent != kNoWindow ? Find(parent)->children : stack_;
@@ -203,14 +198,12 @@ void VirtualDesktop::SetDotsPerInch(int dots) {
 // WindowSystem
 
 std::vector<WindowId> VirtualDesktop::TopLevelWindows() const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return stack_;
 }
 
 std::vector<WindowId> VirtualDesktop::ChildWindows(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     std::vector<WindowId> result;
     if (window == desktop_) {
         for (WindowId top : stack_) {
@@ -224,35 +217,30 @@ std::vector<WindowId> VirtualDesktop::ChildWindows(WindowId window) const {
 }
 
 std::string VirtualDesktop::Title(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     const Window* w = Find(window);
     return w ? w->spec.title : std::string();
 }
 
 std::string VirtualDesktop::ClassName(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     const Window* w = Find(window);
     return w ? w->spec.className : std::string();
 }
 
 WindowType VirtualDesktop::Type(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     const Window* w = Find(window);
     return w ? w->spec.type : WindowType::Normal;
 }
 
 Rect VirtualDesktop::WindowRect(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return Find(window) ? ScreenRectOf(window) : Rect{};
 }
 
 bool VirtualDesktop::IsVisible(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     // Visible means visible with every ancestor; a minimised window stays
     // visible in this sense, as on the systems the engine was made for.
     for (const Window* w = Find(window); w; w = Find(w->parent)) {
@@ -263,22 +251,19 @@ bool VirtualDesktop::IsVisible(WindowId window) const {
 }
 
 bool VirtualDesktop::IsMinimised(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     const Window* w = Find(window);
     return w && w->spec.minimised;
 }
 
 WindowId VirtualDesktop::Parent(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     const Window* w = Find(window);
     return w ? w->parent : kNoWindow;
 }
 
 bool VirtualDesktop::Exists(WindowId window) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return Find(window) != nullptr;
 }
 
@@ -287,28 +272,24 @@ WindowId VirtualDesktop::DesktopWindow() const {
 }
 
 WindowId VirtualDesktop::WindowAt(Point screen) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return HitTest(screen);
 }
 
 WindowId VirtualDesktop::ForegroundWindow() const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return foreground_;
 }
 
 bool VirtualDesktop::BringToTop(WindowId window) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
     Raise(window);
     return true;
 }
 
 bool VirtualDesktop::SetForeground(WindowId window) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     if (!IsOrdinary(window) || !Find(TopLevel(window))->spec.visible) return false;
     Activate(window);
     return true;

@@ -25,8 +25,6 @@
 
 namespace dw {
 
-inline constexpr Colour kWhite = 0xFFFFFF;
-
 // Everything a new window is made of.
 struct WindowSpec {
     std::string className;
@@ -40,7 +38,7 @@ struct WindowSpec {
     bool minimised = false;
     // What the window shows: the background colour, then the image at the
     // top-left corner over it, then whatever a live content provider paints.
-    Colour background = kWhite;
+    Colour background = MakeColour(255, 255, 255);
     PixelImage image;
     std::shared_ptr<WindowContent> content;
 };
@@ -142,6 +140,8 @@ private:
     };
 
     void RunDueActions() const;
+    // Every call from outside starts here: due actions first, then the lock.
+    std::unique_lock<std::mutex> Enter() const;
 
     // The functions below expect the lock to be held.
     const Window* Find(WindowId window) const;

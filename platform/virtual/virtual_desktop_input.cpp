@@ -24,68 +24,57 @@ void VirtualDesktop::SetButtonsSwapped(bool swapped) {
 }
 
 void VirtualDesktop::MoveCursor(Point screen) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     MoveCursorLocked(screen, InputSource::Program);
 }
 
 void VirtualDesktop::SetButton(MouseButton button, bool down) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     SetButtonLocked(button, down, InputSource::Program);
 }
 
 void VirtualDesktop::SetKey(Key key, bool down) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     SetKeyLocked(key, down, InputSource::Program);
 }
 
 void VirtualDesktop::UserMoveCursor(Point screen) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     MoveCursorLocked(screen, InputSource::User);
 }
 
 void VirtualDesktop::UserSetButton(MouseButton button, bool down) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     SetButtonLocked(button, down, InputSource::User);
 }
 
 void VirtualDesktop::UserSetKey(Key key, bool down) {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     SetKeyLocked(key, down, InputSource::User);
 }
 
 bool VirtualDesktop::IsButtonDown(MouseButton button) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return program_.buttons[IndexOf(button)] || user_.buttons[IndexOf(button)];
 }
 
 bool VirtualDesktop::IsKeyDown(Key key) const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return program_.keys[IndexOf(key)] || user_.keys[IndexOf(key)];
 }
 
 Point VirtualDesktop::CursorPosition() const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return cursor_;
 }
 
 bool VirtualDesktop::ButtonsSwapped() const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return buttonsSwapped_;
 }
 
 std::vector<InputEvent> VirtualDesktop::Events() const {
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     return events_;
 }
 

@@ -52,8 +52,7 @@ int VirtualDesktop::DotsPerInch() const {
 
 PixelImage VirtualDesktop::Capture(const Rect& screenRect) {
     if (screenRect.IsEmpty()) return {};
-    RunDueActions();
-    const std::lock_guard lock(mutex_);
+    const auto lock = Enter();
     PixelImage out(screenRect.Width(), screenRect.Height(), 0);
     const Point origin{screenRect.left, screenRect.top};
     const Rect visible = Intersect(screenRect, {0, 0, screenSize_.width, screenSize_.height});

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/status_texts.h"
+#include "platform/virtual/virtual_platform.h"
 #include "tests/engine/card_pictures.h"
-#include "tests/engine/test_platform.h"
 
 namespace dw::board_test {
 namespace {
@@ -53,7 +53,7 @@ protected:
         board.lastStepTick = 777;
     }
 
-    TestPlatform platform{123456};
+    VirtualPlatform platform{{1920, 1080}, VirtualClock::Mode::Virtual, 123456};
     CRazurerIdoruBoard board{platform};
 };
 

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,18 +37,6 @@ public:
 
 private:
     int fd_;
-};
-
-class SpawnActions {
-public:
-    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    posix_spawn_file_actions_t* Get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
 };
 
 // Reads the display number Xvfb writes when it is ready to accept clients.
@@ -84,11 +72,32 @@ bool WindowManagerRuns(Display* display) {
     const Window wm = read(DefaultRootWindow(display));
     // The check window may vanish between the two reads while openbox
     // starts; such an error only means "not yet".
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const bool runs = wm != None && read(wm) == wm;
     XSync(display, False);
-    XSetErrorHandler(nullptr);
+    XSetErrorHandler(previous);
     return runs;
+}
+
+// Openbox announces itself before it handles map requests, and a window
+// mapped in between is never shown. A window manager is ready once a probe
+// window it was asked to map really appears.
+bool WindowManagerMapsWindows(Display* display) {
+    const Window probe =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(display, probe);
+    XSync(display, False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    bool mapped = false;
+    while (!mapped && std::chrono::steady_clock::now() < deadline) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, probe, &attributes);
+        mapped = attributes.map_state == IsViewable;
+        if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return mapped;
 }
 
 }  // namespace
@@ -114,14 +123,33 @@ std::unique_ptr<ChildProcess> ChildProcess::Spawn(const std::vector<std::string>
         envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
 
-    SpawnActions actions;
-    posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], actions.Get(), nullptr, argv.data(), envp.data()) != 0) {
-        return nullptr;
+    // The child reports a failed exec through this pipe; a successful exec
+    // closes it, so the parent reads end-of-file.
+    int status[2] = {-1, -1};
+    if (pipe2(status, O_CLOEXEC) != 0) return nullptr;
+    FileDescriptor statusRead(status[0]);
+    FileDescriptor statusWrite(status[1]);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) return nullptr;
+    if (pid == 0) {
+        // Only async-signal-safe calls from here on. The child ends with the
+        // test process even when that one crashes, so no server is left over.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvpe(argv[0], argv.data(), envp.data());
+        const int error = errno;
+        (void)!write(statusWrite.Get(), &error, sizeof error);
+        _exit(127);
     }
-    return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+    auto child = std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+    statusWrite.Close();
+    int error = 0;
+    if (read(statusRead.Get(), &error, sizeof error) > 0) return nullptr;
+    return child;
 }
 
 bool ChildProcess::HasExited() {
@@ -158,9 +186,11 @@ std::unique_ptr<TestDisplay> TestDisplay::Start(const Options& options, std::str
     // Only the write end goes to Xvfb.
     fcntl(readEnd.Get(), F_SETFD, FD_CLOEXEC);
 
+    // -noreset: by default the server resets when its last client leaves and
+    // refuses connections meanwhile, which breaks tests that reconnect.
     std::vector<std::string> arguments = {"Xvfb",      "-displayfd", std::to_string(writeEnd.Get()),
                                           "-screen",   "0",          options.screen,
-                                          "-nolisten", "tcp"};
+                                          "-nolisten", "tcp",        "-noreset"};
     arguments.insert(arguments.end(), options.serverArguments.begin(),
                      options.serverArguments.end());
     std::unique_ptr<TestDisplay> display(new TestDisplay);
@@ -193,7 +223,7 @@ std::unique_ptr<TestDisplay> TestDisplay::Start(const Options& options, std::str
     bool ready = false;
     while (!ready && std::chrono::steady_clock::now() < deadline &&
            !display->windowManager_->HasExited()) {
-        ready = WindowManagerRuns(probe.get());
+        ready = WindowManagerRuns(probe.get()) && WindowManagerMapsWindows(probe.get());
         if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!ready) {

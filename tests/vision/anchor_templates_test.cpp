@@ -2,27 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "image_fixtures.h"
 #include "resources/bitmap_resources.h"
-#include "vision/cx_file.h"
 #include "vision/ext_bitmap.h"
 
 namespace dw {
 namespace {
 
-std::vector<std::uint8_t> EncodeToBytes(CxImage& image) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
-    if (!file) return {};
-    CxIOFile io(file.get());
-    if (!image.Encode(&io, CXIMAGE_FORMAT_BMP)) return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(io.Size()));
-    io.Seek(0, SEEK_SET);
-    io.Read(bytes.data(), 1, bytes.size());
-    return bytes;
-}
+using test::EncodeToBytes;
 
 TEST(AnchorTemplates, CompiledInBitmapsAreExactlyTheGeneratedOnes) {
     for (const int id : kAnchorTemplateIds) {

@@ -2,48 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <vector>
 
-#include "vision/cx_file.h"
+#include "image_fixtures.h"
 
 namespace dw {
 namespace {
 
-// Encodes through a temporary standard file and hands back its bytes.
-std::vector<std::uint8_t> EncodeToBytes(CxImage& image) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
-    if (!file) return {};
-    CxIOFile io(file.get());
-    if (!image.Encode(&io, CXIMAGE_FORMAT_BMP)) return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(io.Size()));
-    io.Seek(0, SEEK_SET);
-    io.Read(bytes.data(), 1, bytes.size());
-    return bytes;
-}
-
-// A picture with a different palette index or colour in every pixel.
-CxImage PatternImage(int width, int height, int bits) {
-    CxImage image;
-    image.Create(width, height, bits, CXIMAGE_FORMAT_UNKNOWN);
-    for (std::uint32_t i = 0; i < image.PaletteEntries(); ++i) {
-        image.SetPaletteColor(static_cast<std::uint8_t>(i),
-                              {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
-                               static_cast<std::uint8_t>(i * 7), 0});
-    }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (image.HasPalette()) {
-                image.SetPixelIndex(
-                    x, y, static_cast<std::uint8_t>((x * 3 + y * 5) % image.PaletteEntries()));
-            } else {
-                image.WritePixel(x, y, MakeColour(x * 20, y * 30, x + y));
-            }
-        }
-    }
-    return image;
-}
+using test::EncodeToBytes;
+using test::PatternImage;
 
 class BmpRoundTrip : public testing::TestWithParam<int> {};
 

@@ -28,7 +28,7 @@ Code Section(std::int32_t font, std::int32_t runTolerance, std::int32_t structur
     return table;
 }
 
-// An entry from a glyph: its -1 becomes the code of `character`.
+// An entry from a glyph: its -1 becomes the entry's character code.
 Code Entry(Code glyph, std::int32_t code) {
     glyph.back() = code;
     return glyph;

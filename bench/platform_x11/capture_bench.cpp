@@ -1,0 +1,56 @@
+// One frame copy (the 535 x 489 game area) and one window snapshot (a whole
+// 1280 x 1024 screen), through MIT-SHM and through plain XGetImage, on a
+// private Xvfb display.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/x11/x11_platform.h"
+#include "tests/platform_x11/test_display.h"
+
+namespace {
+
+dw::testing::TestDisplay* SharedDisplay(std::string& whyNot) {
+    static std::string startError;
+    static const std::unique_ptr<dw::testing::TestDisplay> display =
+        dw::testing::TestDisplay::Start({}, startError);
+    whyNot = startError;
+    return display.get();
+}
+
+void Capture(benchmark::State& state, int width, int height, bool sharedMemory) {
+    std::string whyNot;
+    dw::testing::TestDisplay* display = SharedDisplay(whyNot);
+    if (display == nullptr) {
+        state.SkipWithError(("no display: " + whyNot).c_str());
+        return;
+    }
+    dw::X11Options options;
+    options.sharedMemory = sharedMemory;
+    const auto platform = dw::CreateX11Platform(display->Name(), whyNot, options);
+    if (!platform) {
+        state.SkipWithError(whyNot.c_str());
+        return;
+    }
+    dw::Screen& screen = platform->GetScreen();
+    const dw::Rect rect{0, 0, width, height};
+    for (auto _ : state) {
+        dw::PixelImage copy = screen.Capture(rect);
+        benchmark::DoNotOptimize(copy.Data());
+    }
+    if (platform->UsesSharedMemory() != sharedMemory) {
+        state.SkipWithError("shared memory was not used");
+    }
+    state.SetBytesProcessed(state.iterations() * width * height * 4);
+}
+
+BENCHMARK_CAPTURE(Capture, Frame535x489Shm, 535, 489, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Frame535x489GetImage, 535, 489, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Window1280x1024Shm, 1280, 1024, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Window1280x1024GetImage, 1280, 1024, false)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,396 @@
+// Board reading: one captured frame of the game area turned into the board
+// model. Special screens (dialogs, end screens, interludes) are handled on
+// the spot; only the board screen is read cell by cell.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/board_layout.h"
+#include "engine/game_coordinates.h"
+#include "engine/mouse_input.h"
+#include "engine/razurer_idoru_board.h"
+#include "engine/status_texts.h"
+
+namespace dw {
+namespace {
+
+constexpr double kCellNumberTolerance = 32;
+constexpr double kUndaubedDistance = 20;
+constexpr double kHighlightDistance = 30;
+constexpr std::array<Colour, 3> kUndaubedColours = {
+    MakeColour(237, 234, 225), MakeColour(198, 195, 202), MakeColour(204, 193, 220)};
+constexpr Colour kHighlightColour = MakeColour(232, 228, 219);
+constexpr Colour kCalledKey = 0x000000;
+
+constexpr MarkerTest kThreeCards{5091, {1, 287}, 35};
+constexpr MarkerTest kSixCards{5031, {3, 345}, 35};
+
+struct PatternMarker {
+    MarkerTest test;
+    TargetPattern pattern;
+};
+// Tried in this order; the first that matches names the round's pattern.
+constexpr std::array<PatternMarker, 12> kPatternMarkers = {{
+    {{5081, {493, 90}, 35}, TargetPattern::Block4x4},
+    {{5089, {500, 95}, 35}, TargetPattern::BigCorner},
+    {{5078, {493, 108}, 35}, TargetPattern::AnyColumn},
+    {{5086, {490, 92}, 35}, TargetPattern::Rect3x2},
+    {{5079, {507, 95}, 45}, TargetPattern::Square3x3},
+    {{5085, {505, 107}, 45}, TargetPattern::Cross},
+    {{5088, {500, 108}, 45}, TargetPattern::AnyRow},
+    {{5087, {502, 107}, 45}, TargetPattern::AnyLine},
+    {{5090, {500, 92}, 45}, TargetPattern::Plus},
+    {{5083, {495, 92}, 45}, TargetPattern::CornerTriangle},
+    {{5077, {502, 91}, 45}, TargetPattern::SmallX},
+    {{5094, {490, 108}, 45}, TargetPattern::Diagonal},
+}};
+
+// The screens between boards.
+struct DialogScreen {
+    MarkerTest test;
+    Point button;  // click coordinates
+    int picture;   // resource id of the button's picture
+    ScreenKind kind;
+};
+constexpr std::array<DialogScreen, 2> kDialogs = {{
+    {{5032, {238, 201}, 28}, {281, 206}, 5055, ScreenKind::ResumeDialog},
+    {{5026, {251, 218}, 28}, {281, 223}, 5056, ScreenKind::OkDialog},
+}};
+constexpr MarkerTest kBusyScreen{587, {160, 58}, 28};
+constexpr std::array<std::array<MarkerTest, 2>, 2> kEndOfRoundPairs = {{
+    {{{138, {196, 178}, 105}, {5066, {166, 230}, 105}}},
+    {{{614, {198, 192}, 105}, {5065, {164, 229}, 105}}},
+}};
+constexpr MarkerTest kEndOfRoundSingle{593, {163, 228}, 28};
+constexpr std::array<MarkerTest, 4> kInterludes = {{
+    {5053, {249, 92}, 28},
+    {5054, {189, 42}, 28},
+    {5050, {173, 42}, 28},
+    {5052, {438, 169}, 28},
+}};
+constexpr std::array<MarkerTest, 3> kBoardScreens = {{
+    {130, {64, 270}, 28},
+    {617, {162, 328}, 28},
+    {5099, {161, 302}, 86},
+}};
+
+constexpr int kTokenStripLength = 80;
+constexpr double kTokenDigitTolerance = 95;
+constexpr int kEndNumberAttempts = 30;
+constexpr std::int64_t kMaxTokens = 999'999'999;
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool NearAny(Colour pixel, const std::array<Colour, 3>& colours, double distance) {
+    return std::any_of(colours.begin(), colours.end(),
+                       [&](Colour c) { return ColourDistance(pixel, c) < distance; });
+}
+
+}  // namespace
+
+GameScreen& CRazurerIdoruBoard::Locator() {
+    return gameScreen_;
+}
+
+void CRazurerIdoruBoard::SetWaiting() {
+    // A newly met window that has not settled yet says so in lower case.
+    if (gameScreen_.WindowSettling()) {
+        SetStatusText(LowerCase(kStatusWaiting));
+    } else {
+        SetStatusText(kStatusWaiting);
+    }
+}
+
+bool CRazurerIdoruBoard::EnsureGameWindow() {
+    WindowSystem& windows = platform_.Windows();
+    const WindowId kept = captureWindow;
+    if (kept != kNoWindow && windows.Exists(kept)) return true;
+
+    captureWindow = kNoWindow;
+    if (gameScreen_.FindGameWindow()) {
+        captureWindow = gameScreen_.Window();
+        gameWindow = gameScreen_.Window();
+    }
+    if (captureWindow == kNoWindow) {
+        SetStatusText(windows.Exists(gameWindow) ? kStatusWaiting : kStatusGameNotFound);
+        return false;
+    }
+    if (gameScreen_.GetAnchor() == Point{}) SetWaiting();
+    return true;
+}
+
+bool CRazurerIdoruBoard::RefreshBoard() {
+    const auto started = std::chrono::steady_clock::now();
+    const bool read = LocateAndRead();
+    const auto took = std::chrono::steady_clock::now() - started;
+    refreshMicroseconds += static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    ++refreshCount;
+    return read;
+}
+
+bool CRazurerIdoruBoard::LocateAndRead() {
+    // The end-screen checks of the read work on the snapshot of this Locate:
+    // no other thread's search may come in between.
+    const std::lock_guard screenLock(gameScreen_.Mutex());
+    if (!gameScreen_.Locate()) {
+        SetWaiting();
+        return false;
+    }
+    const Guard guard = Lock();
+    if (captureWindow == kNoWindow) return false;
+    Rect rect;
+    GetGameRect(rect);
+    ReadGame(rect);
+    return boardVisible;
+}
+
+bool CRazurerIdoruBoard::GetGameRect(Rect& rect) const {
+    rect = GameAreaRect(platform_.Windows().WindowRect(captureWindow), gameScreen_.GetAnchor());
+    return true;
+}
+
+Point CRazurerIdoruBoard::GameToScreen(Point clickPoint) const {
+    return ClickToScreen(clickPoint, platform_.Windows().WindowRect(captureWindow),
+                         gameScreen_.GetAnchor());
+}
+
+bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect) {
+    const Guard guard = Lock();
+    WindowSystem& windows = platform_.Windows();
+    lastScreen = ScreenKind::None;
+    if (!MouseIsFree(platform_.GetInput())) {
+        SetStatusText(kStatusWaiting);
+        boardVisible = false;
+        return true;
+    }
+    CExtBitmap frame;
+    const bool captured = frame.CaptureScreen(platform_.GetScreen(), gameRect, frameBitDepth);
+    if (!captured || frameBitDepth == 8) {
+        if (!windows.Exists(gameWindow)) {
+            SetStatusText(kStatusGameNotFound);
+        } else {
+            SetStatusText(captured ? kStatusUnsupportedColourDepth : kStatusWaiting);
+        }
+        boardVisible = false;
+        captureWindow = kNoWindow;
+        return true;
+    }
+
+    if (HandleSpecialScreen(frame)) {
+        boardVisible = false;
+        ClearMoves();
+        return true;
+    }
+    if (!boardVisible) {
+        // Persistent unknown screens may mean the wrong window was taken.
+        if (unknownScreenCount > 10) captureWindow = kNoWindow;
+        return true;
+    }
+
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        const auto index = static_cast<std::size_t>(n);
+        if (IsNumberCalled(frame, n)) calledEver[index] = true;
+        calledNow[index] = calledEver[index];
+    }
+
+    if (templates_.Matches(frame, kThreeCards)) {
+        cardCount = 3;
+    } else if (templates_.Matches(frame, kSixCards)) {
+        cardCount = 6;
+    } else {
+        cardCount = 1;
+    }
+    ReadCells(frame);
+
+    targetPattern = TargetPattern::MarkedCells;
+    for (const PatternMarker& marker : kPatternMarkers) {
+        if (templates_.Matches(frame, marker.test)) {
+            targetPattern = marker.pattern;
+            break;
+        }
+    }
+    SetStatusText(autoPlay && !gameOverSeen ? kStatusPlaying : kStatusMonitoring);
+    return true;
+}
+
+int CRazurerIdoruBoard::MatchCellNumber(const CExtBitmap& frame, Point at) const {
+    const int base = cardCount == 6 ? kSmallCellNumbers : kLargeCellNumbers;
+    for (int n = 0; n <= kHighestNumber; ++n) {
+        if (templates_.Matches(frame, {base + n, at, kCellNumberTolerance})) return n;
+    }
+    return -1;
+}
+
+void CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
+    const int cardsRead = cardCount == 6 ? 6 : 3;
+    for (int card = 0; card < cardsRead; ++card) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const Point p = CellSamplePoint(cardCount, card, column, row);
+                CardCell& cell = cards.At(column, row, card);
+                cell.consistent = true;
+                cell.undaubed =
+                    NearAny(frame.PixelAt(p.x + 2, p.y - 1), kUndaubedColours, kUndaubedDistance);
+                cell.number = -1;
+                cell.inPattern = ColourDistance(frame.PixelAt(p.x - 3, p.y), kHighlightColour) <
+                                 kHighlightDistance;
+                if (column == kFreeColumn && row == kFreeRow) {
+                    cell.number = 0;
+                    cell.inPattern = true;
+                    continue;
+                }
+                // A glyph drawn one pixel off is still read.
+                for (const int dx : {0, 1, -1}) {
+                    cell.number = MatchCellNumber(frame, {p.x + dx, p.y});
+                    if (cell.number >= 0) break;
+                }
+                CardCell& lastGood = lastGoodCards.At(column, row, card);
+                if (cell.number < 0 && lastGood.number >= 0) {
+                    cell.number = lastGood.number;
+                    cell.inPattern = lastGood.inPattern;
+                }
+                if (cell.number >= 0) {
+                    lastGood.number = cell.number;
+                    lastGood.inPattern = cell.inPattern;
+                }
+                if (!cell.undaubed && IsBingoNumber(cell.number) &&
+                    !calledNow[static_cast<std::size_t>(cell.number)]) {
+                    cell.consistent = false;
+                }
+            }
+        }
+    }
+}
+
+bool CRazurerIdoruBoard::IsNumberCalled(const CExtBitmap& frame, int number) const {
+    const Point p = CalledPanelPoint(number);
+    return templates_.MatchesKeyed(frame, {kCalledStyleA + number, p, 82}, kCalledKey) ||
+           templates_.MatchesKeyed(frame, {kCalledStyleB + number, p, 172}, kCalledKey) ||
+           templates_.MatchesKeyed(frame, {kCalledStyleC + number, {p.x, p.y - 1}, 172},
+                                   kCalledKey);
+}
+
+int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y) const {
+    // Sixteen digits fit the strip; a misread that long must not overflow.
+    std::int64_t value = 0;
+    for (int x = x0; x < x0 + kTokenStripLength; ++x) {
+        for (int d = 0; d <= 9; ++d) {
+            if (templates_.Matches(frame, {kTokenDigits + d, {x, y}, kTokenDigitTolerance})) {
+                value = std::min<std::int64_t>(value * 10 + d, kMaxTokens);
+                x += 4;  // the next digit starts at least 5 pixels further
+                break;
+            }
+        }
+    }
+    return static_cast<int>(value);
+}
+
+void CRazurerIdoruBoard::ClickGamePoint(Point clickPoint) {
+    if (!clicksEnabled) return;
+    ClickAtGamePoint(clickPoint, 4, 0, 4);
+    showButtonImage = false;
+    if (repaintRequested) repaintRequested();
+}
+
+bool CRazurerIdoruBoard::HandleSpecialScreen(const CExtBitmap& frame) {
+    const Guard guard = Lock();
+    showButtonImage = false;
+    const auto anyOf = [&](auto&& tests) {
+        return std::any_of(std::begin(tests), std::end(tests),
+                           [&](const MarkerTest& t) { return templates_.Matches(frame, t); });
+    };
+    const auto betweenBoards = [&](ScreenKind kind, int delay) {
+        lastScreen = kind;
+        SetStatusText(kStatusMonitoringBusy);
+        showCards = false;
+        stepDelay = delay;
+        scoreCounted = false;
+    };
+
+    for (const DialogScreen& dialog : kDialogs) {
+        if (!templates_.Matches(frame, dialog.test)) continue;
+        betweenBoards(dialog.kind, 400);
+        ClickGamePoint(dialog.button);
+        showButtonImage = true;
+        buttonImage = LoadTemplateImage(dialog.picture);
+        return true;
+    }
+    if (templates_.Matches(frame, kBusyScreen)) {
+        betweenBoards(ScreenKind::Loading, 100);
+        return true;
+    }
+    const auto allOf = [&](auto&& tests) {
+        return std::all_of(std::begin(tests), std::end(tests),
+                           [&](const MarkerTest& t) { return templates_.Matches(frame, t); });
+    };
+    const bool endOfRound = std::any_of(kEndOfRoundPairs.begin(), kEndOfRoundPairs.end(), allOf) ||
+                            templates_.Matches(frame, kEndOfRoundSingle);
+    if (endOfRound) {
+        EndOfGame(EndScreen::Round, frame);
+        return true;
+    }
+    if (gameScreen_.CheckEndButton(false) == 'X') {
+        EndOfGame(EndScreen::Game, frame);
+        return true;
+    }
+    if (anyOf(kInterludes)) {
+        betweenBoards(ScreenKind::Interlude, 100);
+        return true;
+    }
+    scoreCounted = false;
+    if (anyOf(kBoardScreens)) {
+        lastScreen = ScreenKind::Board;
+        boardVisible = true;
+        showCards = true;
+        return false;
+    }
+    lastScreen = ScreenKind::Unknown;
+    SetStatusText(kStatusWaiting);
+    ++unknownScreenCount;
+    boardVisible = false;
+    return false;
+}
+
+void CRazurerIdoruBoard::EndOfGame(EndScreen screen, const CExtBitmap& frame) {
+    lastScreen = screen == EndScreen::Round ? ScreenKind::EndOfRound : ScreenKind::EndOfGame;
+    if (!scoreCounted) {
+        int tokens = 0;
+        if (screen == EndScreen::Round) {
+            tokens = ReadTokenDigits(frame, 300, 174);
+            if (tokens == 0) tokens = ReadTokenDigits(frame, 300, 187);
+            for (int y = 170; tokens == 0 && y <= 197; ++y) tokens = ReadTokenDigits(frame, 300, y);
+        } else {
+            for (int attempt = 0; tokens <= 0 && attempt < kEndNumberAttempts; ++attempt) {
+                tokens = gameScreen_.ReadNumber();
+            }
+        }
+        ++gamesPlayed;
+        tokensWon += tokens;
+        if (tokens > bestTokens) bestTokens = tokens;
+        scoreCounted = true;
+    }
+    SetStatusText(kStatusMonitoringBusy);
+    if (clicksEnabled) gameOverSeen = true;
+    showCards = false;
+    stepDelay = 300;
+    if (!alwaysPlayAgain) {
+        SetStatusText(kStatusMonitoring);
+        return;
+    }
+    ResetGame();
+    ResetLastGood();
+    if (screen == EndScreen::Game && autoPlay) gameScreen_.CheckEndButton(true);
+    gameOverSeen = false;
+    stepDelay = 3000;
+}
+
+}  // namespace dw

@@ -1,0 +1,56 @@
+// The one way the engine clicks the game. Beyond the click itself it keeps
+// the user's mouse safe: only a point inside the located game area that
+// really shows the game window is clicked, never while the user holds the
+// primary button, a press is always followed by its release, and the cursor
+// goes back to where the user left it.
+#include <algorithm>
+
+#include "engine/game_coordinates.h"
+#include "engine/mouse_input.h"
+#include "engine/razurer_idoru_board.h"
+#include "vision/window_discovery.h"
+
+namespace dw {
+
+bool CRazurerIdoruBoard::LocatedGameArea(Rect& area) const {
+    const WindowId window = captureWindow;
+    const Point anchor = gameScreen_.GetAnchor();
+    if (window == kNoWindow || window != gameScreen_.Window() || anchor == Point{}) return false;
+    const Rect windowRect = platform_.Windows().WindowRect(window);
+    const Rect game = GameAreaRect(windowRect, anchor);
+    area = {std::max(game.left, windowRect.left), std::max(game.top, windowRect.top),
+            std::min(game.right, windowRect.right), std::min(game.bottom, windowRect.bottom)};
+    return !area.IsEmpty();
+}
+
+bool CRazurerIdoruBoard::ClickAtGamePoint(Point clickPoint, std::uint32_t beforeDownMs,
+                                          std::uint32_t heldMs, std::uint32_t afterUpMs) {
+    const Guard guard = Lock();
+    WindowSystem& windows = platform_.Windows();
+    Input& input = platform_.GetInput();
+    Clock& clock = platform_.GetClock();
+
+    Rect area;
+    if (!LocatedGameArea(area)) return false;
+    const Point target = GameToScreen(clickPoint);
+    if (!area.Contains(target)) return false;
+    // Another window over the game there would take the click.
+    if (TopLevelOf(windows, windows.WindowAt(target)) != captureWindow) return false;
+    if (!MouseIsFree(input)) return false;
+
+    const Point userCursor = input.CursorPosition();
+    SendMouseMove(input, target);
+    clock.Sleep(beforeDownMs);
+    // The user may have taken the mouse while the cursor travelled.
+    const bool clicked = MouseIsFree(input);
+    if (clicked) {
+        SendButtonDown(input);
+        clock.Sleep(heldMs);
+        SendButtonUp(input);
+    }
+    clock.Sleep(afterUpMs);
+    SendMouseMove(input, userCursor);
+    return clicked;
+}
+
+}  // namespace dw

@@ -1,0 +1,45 @@
+// One play step: read the game, list the moves, click the first.
+#include "engine/mouse_input.h"
+#include "engine/razurer_idoru_board.h"
+
+namespace dw {
+namespace {
+
+constexpr int kDelayAfterDaub = 300;
+constexpr int kDelayAfterBingo = 800;
+
+}  // namespace
+
+bool CRazurerIdoruBoard::PlayStep(bool refresh) {
+    stepDelay = 0;
+    if (refresh && !(EnsureGameWindow() && RefreshBoard())) return false;
+    BuildMoves();
+    if (clicksEnabled) {
+        if (!MouseIsFree(platform_.GetInput())) return false;
+        WindowSystem& windows = platform_.Windows();
+        const WindowId window = gameWindow;
+        if (windows.Exists(window)) {
+            windows.BringToTop(window);
+            windows.SetForeground(window);
+        }
+        ClickFirstMove();
+        lastStepTick = platform_.GetClock().TickCount();
+    }
+    return true;
+}
+
+void CRazurerIdoruBoard::ClickFirstMove() {
+    // Held from the move of the cursor to its return, so that no read and no
+    // paint comes in between.
+    const Guard guard = Lock();
+    // A move that cannot be clicked inside the game area is passed over.
+    for (const Move& move : moves) {
+        if (ClickAtGamePoint({move.clickX, move.clickY}, 10, 5, 3)) {
+            stepDelay = move.kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
+            return;
+        }
+        if (!MouseIsFree(platform_.GetInput())) return;
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,29 @@
+// The command line of daubwise-cli: what to do and with which settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw::cli {
+
+enum class Command { Read, Play, Help };
+enum class Desktop { Virtual, X11 };
+
+struct Options {
+    Command command = Command::Help;
+    Desktop desktop = Desktop::Virtual;
+    int games = 1;
+    int cards = 3;  // 1, 3 or 6
+    std::uint32_t seed = 1;
+    int playSpeedMs = 1000;
+};
+
+// The options of `arguments` (without the program name), or nothing with
+// `error` saying what is wrong.
+std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace dw::cli

@@ -1,0 +1,33 @@
+// daubwise-cli: Daubwise without its window, for players and for diagnosis.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/daubwise-cli/cli_options.h"
+#include "tools/daubwise-cli/play_run.h"
+#include "tools/daubwise-cli/read_run.h"
+
+int main(int argc, char** argv) {
+    using namespace dw::cli;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseOptions(arguments, error);
+    if (!options) {
+        std::cerr << "daubwise-cli: " << error << "\n\n" << kUsage;
+        return 2;
+    }
+    if (options->command == Command::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options->desktop == Desktop::X11) {
+        std::cerr << "daubwise-cli: --desktop x11 is not available in this version; "
+                     "use --desktop virtual\n";
+        return 2;
+    }
+    if (options->command == Command::Read) return RunRead(*options, std::cout, std::cerr);
+
+    const PlaySummary summary = RunPlay(*options, std::cerr);
+    std::cout << FormatSummary(summary) << std::endl;
+    return summary.Passed() ? 0 : 1;
+}

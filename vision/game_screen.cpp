@@ -1,0 +1,358 @@
+#include "vision/game_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/game_coordinates.h"
+#include "vision/ext_bitmap.h"
+#include "vision/window_discovery.h"
+
+namespace dw {
+namespace {
+
+constexpr int kAnchorTolerance = 25;
+constexpr int kEdgeTolerance = 35;
+constexpr std::uint32_t kSettleMs = 3000;
+constexpr int kFontId = 2001;
+
+std::int64_t PackPoint(Point p) {
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(p.x)) << 32 |
+           static_cast<std::uint32_t>(p.y);
+}
+
+Point UnpackPoint(std::int64_t packed) {
+    return {static_cast<std::int32_t>(static_cast<std::uint64_t>(packed) >> 32),
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(packed))};
+}
+
+bool ChannelsWithin(PixelImage::Pixel a, PixelImage::Pixel b, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int ca = static_cast<int>((a >> shift) & 0xFFu);
+        const int cb = static_cast<int>((b >> shift) & 0xFFu);
+        if (std::abs(ca - cb) > tolerance) return false;
+    }
+    return true;
+}
+
+// The locator sits below the engine's input primitives; this is the one
+// fact of them it needs.
+bool PrimaryButtonHeld(const Input& input) {
+    return input.IsButtonDown(input.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left);
+}
+
+}  // namespace
+
+PixelImage LoadTemplateImage(int resourceId) {
+    CExtBitmap bitmap;
+    if (!bitmap.LoadFromResource(resourceId)) return {};
+    const Size size = bitmap.GetSize();
+    PixelImage image(size.width, size.height);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) image.SetColour(x, y, bitmap.PixelAt(x, y));
+    }
+    return image;
+}
+
+bool FindTemplate(const PixelImage& image, const PixelImage& pattern, Point& found, int tolerance) {
+    const int w = pattern.Width();
+    const int h = pattern.Height();
+    if (pattern.IsEmpty() || w > image.Width() || h > image.Height()) return false;
+    for (int y = 0; y <= image.Height() - h; ++y) {
+        for (int x = 0; x <= image.Width() - w; ++x) {
+            bool agrees = true;
+            for (int row = 0; row < h && agrees; ++row) {
+                const PixelImage::Pixel* imageRow = image.Row(y + row) + x;
+                const PixelImage::Pixel* patternRow = pattern.Row(row);
+                for (int col = 0; col < w; ++col) {
+                    if (!ChannelsWithin(imageRow[col], patternRow[col], tolerance)) {
+                        agrees = false;
+                        break;
+                    }
+                }
+            }
+            if (agrees) {
+                found = {x + w / 2, y + h / 2};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+float PointDistance(int x1, int y1, int x2, int y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+Point WindowToScreen(const WindowSystem& windows, WindowId window, Point windowPoint) {
+    const Rect rect = windows.WindowRect(window);
+    return {rect.left + windowPoint.x, rect.top + windowPoint.y};
+}
+
+bool ClickInRect(Platform& platform, std::minstd_rand& random, WindowId window, int left, int top,
+                 int right, int bottom, int button, bool restoreCursor, bool doubleClick,
+                 std::uint32_t delayAfterMs, std::uint32_t delayBeforeMs) {
+    Input& input = platform.GetInput();
+    Clock& clock = platform.GetClock();
+    if (button < 0 || button > 1 || right <= left || bottom <= top) return false;
+    if (!platform.Windows().Exists(window)) return false;
+    // The user's hand on the button wins: no click lands while it is held.
+    if (PrimaryButtonHeld(input)) return false;
+
+    const bool primary = button == 0;
+    const MouseButton physical =
+        primary == !input.ButtonsSwapped() ? MouseButton::Left : MouseButton::Right;
+    const Point target{left + static_cast<int>(random() % static_cast<unsigned>(right - left)),
+                       top + static_cast<int>(random() % static_cast<unsigned>(bottom - top))};
+    const Point userCursor = input.CursorPosition();
+
+    input.MoveCursor(WindowToScreen(platform.Windows(), window, target));
+    clock.Sleep(delayBeforeMs);
+    for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
+        if (click > 0) clock.Sleep(10);
+        input.SetButton(physical, true);
+        clock.Sleep(8 + static_cast<std::uint32_t>(random() % 8));
+        input.SetButton(physical, false);
+    }
+    if (restoreCursor) {
+        clock.Sleep(delayAfterMs);
+        input.MoveCursor(userCursor);
+    }
+    return true;
+}
+
+GameScreen::GameScreen(Platform& platform)
+    : platform_(platform),
+      snapshot_(platform.Windows(), platform.GetScreen()),
+      recogniser_(snapshot_),
+      settlingSince_(platform.GetClock().TickCount()) {
+    for (const int id : {kAnchorTemplateA, kAnchorTemplateB, kAnchorTemplateC}) {
+        templates_[id] = LoadTemplateImage(id);
+    }
+}
+
+GameScreen::~GameScreen() = default;
+
+std::recursive_mutex& GameScreen::Mutex() {
+    return snapshot_.Mutex();
+}
+
+Point GameScreen::GetAnchor() const {
+    return UnpackPoint(anchor_.load());
+}
+
+WindowId GameScreen::Window() const {
+    return window_.load();
+}
+
+bool GameScreen::WindowSettling() const {
+    return windowSettling_.load();
+}
+
+void GameScreen::SetOwnMainWindow(WindowId window) {
+    std::lock_guard lock(Mutex());
+    ownMainWindow_ = window;
+}
+
+bool GameScreen::FindGameWindow() {
+    std::lock_guard lock(Mutex());
+    WindowSystem& windows = platform_.Windows();
+    const WindowId desktop = windows.DesktopWindow();
+    window_ = kNoWindow;
+    if (lockedWindow_ != kNoWindow && windows.Exists(lockedWindow_) &&
+        windows.IsVisible(lockedWindow_) && !windows.IsMinimised(lockedWindow_) &&
+        lockedWindow_ != desktop) {
+        window_ = lockedWindow_;
+        return true;
+    }
+
+    const std::vector<WindowId> candidates = ListCandidateWindows(windows, ownMainWindow_);
+    const Point anchor = GetAnchor();
+    const bool located = anchor != Point{};
+    for (const WindowId candidate : candidates) {
+        if (candidate == ownMainWindow_ || candidate == desktop || window_ != kNoWindow) continue;
+        window_ = candidate;
+        if (located && lockedWindow_ == kNoWindow) {
+            // Only a window that really shows the anchor point (nothing covers
+            // the game there) is confirmed as the game window.
+            const Point screen = WindowToScreen(windows, candidate, anchor);
+            if (TopLevelOf(windows, windows.WindowAt(screen)) == candidate) {
+                lockedWindow_ = candidate;
+            }
+        }
+        if (located && lockedWindow_ != candidate) {
+            // The anchor belonged to a window that no longer shows the game;
+            // kept, it would confirm whatever window lies there next time.
+            lockedWindow_ = kNoWindow;
+            window_ = kNoWindow;
+            Fail();
+            return false;
+        }
+    }
+    return window_ != kNoWindow;
+}
+
+void GameScreen::Fail() {
+    found_ = false;
+    anchor_ = PackPoint({});
+}
+
+void GameScreen::ResetZoomIfSettled(WindowId window) {
+    WindowSystem& windows = platform_.Windows();
+    const std::uint32_t now = platform_.GetClock().TickCount();
+    if (!windowSettling_ || windows.ForegroundWindow() != window ||
+        static_cast<std::uint32_t>(now - settlingSince_) < kSettleMs) {
+        return;
+    }
+    windowSettling_ = false;
+    if (!IsBrowserWindow(windows, window)) return;
+    // Ctrl+0 sets the browser's zoom to 100 %, the scale the templates
+    // were cut at.
+    Input& input = platform_.GetInput();
+    input.SetKey(Key::Control, true);
+    input.SetKey(Key::Digit0, true);
+    input.SetKey(Key::Digit0, false);
+    input.SetKey(Key::Control, false);
+}
+
+bool GameScreen::Locate() {
+    std::lock_guard lock(Mutex());
+    if (!FindGameWindow() || PrimaryButtonHeld(platform_.GetInput())) {
+        Fail();
+        return false;
+    }
+    const WindowId window = window_;
+    const Rect rect = platform_.Windows().WindowRect(window);
+    if (rect.Width() != previousRect_.Width() || rect.Height() != previousRect_.Height()) {
+        found_ = false;
+    }
+    previousRect_ = rect;
+    if (window != previousWindow_) {
+        found_ = false;
+        windowSettling_ = true;
+        settlingSince_ = platform_.GetClock().TickCount();
+    }
+    ResetZoomIfSettled(window);
+    previousWindow_ = window;
+
+    phase_ = phase_ >= 6 ? 1 : phase_ + 1;
+    if (found_) phase_ = 7;
+
+    const int w = rect.Width();
+    const int h = rect.Height();
+    Rect region;  // inclusive on all sides
+    switch (phase_) {
+        case 1:
+            region = {0, 0, w / 2, h / 2};
+            break;
+        case 2:
+            region = {w / 2, 0, w, h / 2};
+            break;
+        case 3:
+            region = {0, h / 2, w / 2, h};
+            break;
+        case 4:
+            region = {w / 2, h / 2, w, h};
+            break;
+        case 5:
+            region = {w / 2 - 30, 0, w / 2 + 30, h};
+            break;
+        case 6:
+            region = {0, h / 2 - 30, w, h / 2 + 30};
+            break;
+        default:
+            region = {lastFound_.x - 25, lastFound_.y - 25, lastFound_.x + 25, lastFound_.y + 25};
+            break;
+    }
+
+    snapshot_.CaptureWindowArea(window);
+    Point p;
+    bool located = FindResourceTemplate(window, kAnchorTemplateA, p, region.left, region.top,
+                                        region.right, region.bottom, kAnchorTolerance);
+    if (!located) {
+        located = SearchEndButton({region.left, region.top}, {region.right, region.bottom}, p);
+    }
+    if (!located) {
+        Fail();
+        return false;
+    }
+    lastFound_ = p;
+    anchor_ = PackPoint(p);
+    found_ = true;
+    return true;
+}
+
+bool GameScreen::SearchEndButton(Point region0, Point region1, Point& found) {
+    const WindowId window = window_;
+    Point p;
+    const bool edge = FindResourceTemplate(window, kAnchorTemplateB, p, region0.x, region0.y,
+                                           region1.x, region1.y, kEdgeTolerance) ||
+                      FindResourceTemplate(window, kAnchorTemplateC, p, region0.x, region0.y,
+                                           region1.x, region1.y, kEdgeTolerance);
+    if (!edge || !PassesButtonTest(p, kEdgeTolerance)) return false;
+    found = p;
+    return true;
+}
+
+bool GameScreen::PassesButtonTest(Point p, int tolerance) {
+    const WindowId window = window_;
+    // A dark bar right of the edge ...
+    const auto darkBar = [&](Colour colour) {
+        return snapshot_.CountColourInRegion(window, colour, p.x + 35, p.y - 8, p.x + 140, p.y + 10,
+                                             5) >= 50;
+    };
+    if (!darkBar(0x212121) && !darkBar(0x000000)) return false;
+    // ... and an orange mark below or above it.
+    const auto orangeMark = [&](int top, int bottom) {
+        return snapshot_.CountColourInRegion(window, 0x0096FF, p.x + 20, p.y + top, p.x + 30,
+                                             p.y + bottom, tolerance) >= 10;
+    };
+    return orangeMark(12, 28) || orangeMark(-23, -7);
+}
+
+bool GameScreen::FindResourceTemplate(WindowId window, int resourceId, Point& found, int left,
+                                      int top, int right, int bottom, int tolerance) {
+    std::lock_guard lock(Mutex());
+    auto cached = templates_.find(resourceId);
+    if (cached == templates_.end()) {
+        cached = templates_.emplace(resourceId, LoadTemplateImage(resourceId)).first;
+    }
+    const PixelImage region = snapshot_.CropRegion(window, left, top, right, bottom);
+    Point p;
+    if (!FindTemplate(region, cached->second, p, tolerance)) return false;
+    found = {p.x + left, p.y + top};
+    return true;
+}
+
+char GameScreen::CheckEndButton(bool click) {
+    std::lock_guard lock(Mutex());
+    const Point anchor = GetAnchor();
+    Point p;
+    if (!SearchEndButton({anchor.x - 69, anchor.y - 24}, {anchor.x + 142, anchor.y + 69}, p)) {
+        return '.';
+    }
+    if (click) {
+        // The click stays inside the located game area, whatever the search
+        // found: nothing outside the game is ever clicked.
+        const Rect area = GameAreaRect({0, 0, 0, 0}, anchor);
+        const int left = std::max(p.x + 11, area.left);
+        const int top = std::max(p.y - 6, area.top);
+        const int right = std::min(p.x + 123, area.right);
+        const int bottom = std::min(p.y + 21, area.bottom);
+        ClickInRect(platform_, random_, window_, left, top, right, bottom, 0, true, false, 0, 0);
+    }
+    return 'X';
+}
+
+int GameScreen::ReadNumber() {
+    std::lock_guard lock(Mutex());
+    const Point a = GetAnchor();
+    recogniser_.SetSource(window_, a.x, a.y, kFontId);
+    const std::string text = recogniser_.ReadText(a.x - 176, a.y - 146, a.x - 107, a.y - 126,
+                                                  0xFFFFFF, 0x000000, false, 25, 1, true);
+    return ParseNumber(text);
+}
+
+}  // namespace dw
