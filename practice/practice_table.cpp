@@ -259,12 +259,6 @@ bool PracticeTable::IsCalled(int number) {
     return number >= 1 && number <= 75 && view_.lit[number] != LitStyle::Unlit;
 }
 
-bool PracticeTable::CardComplete(int slot) {
-    std::lock_guard lock(mutex_);
-    Advance();
-    return SlotInPlay(view_.cardCount, slot) && Complete(view_.cards[slot]);
-}
-
 void PracticeTable::ShiftCellGlyph(int slot, int cell, int shift) {
     std::lock_guard lock(mutex_);
     view_.flaws.shiftedCard = slot;

@@ -55,7 +55,7 @@ public:
 
     // The truth, for a scripted player or a test.
     bool IsCalled(int number);
-    bool CardComplete(int slot);
+    // Read it while no other thread clicks.
     const Referee& GetReferee() const { return referee_; }
 
     // Flaws of the coming frames.

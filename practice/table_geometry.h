@@ -14,7 +14,6 @@ inline constexpr int kGameHeight = 489;
 // The top-left corner of the game's logo patch that the assistant searches
 // for; the game area's origin lies 56 left of and 37 above its centre.
 inline constexpr Point kLogoPatch{51, 32};
-inline constexpr int kLogoPatchSize = 11;
 
 inline constexpr int kColumns = 5;
 inline constexpr int kRows = 5;

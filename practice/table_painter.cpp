@@ -3,7 +3,7 @@
 #include <string>
 
 #include "practice/canvas.h"
-#include "practice/logo_patch.h"
+#include "vision/ext_bitmap.h"
 
 namespace dw::practice {
 namespace {
@@ -68,14 +68,26 @@ void PaintFelt(Canvas& c) {
     c.Gradient({0, 0, kGameWidth, kGameHeight}, kFeltTop, kFeltBottom);
 }
 
+// The patch of the logo by which the assistant finds the game is its own
+// anchor template, painted pixel for pixel.
+const CExtBitmap& LogoPatch() {
+    static const CExtBitmap patch = [] {
+        CExtBitmap bitmap;
+        bitmap.LoadFromResource(151);
+        return bitmap;
+    }();
+    return patch;
+}
+
 void PaintLogo(Canvas& c) {
     const Point centre{kLogoPatch.x + 5, kLogoPatch.y + 5};
     c.Disc(centre, 27, MakeColour(14, 40, 72));
     c.Ring(centre, 27, 3, kGold);
     c.Ring(centre, 14, 2, MakeColour(139, 120, 51));
-    for (int i = 0; i < kLogoPatchSize * kLogoPatchSize; ++i)
-        c.Image().SetColour(kLogoPatch.x + i % kLogoPatchSize, kLogoPatch.y + i / kLogoPatchSize,
-                            kLogoPatchPixels[i]);
+    const CExtBitmap& patch = LogoPatch();
+    for (int y = 0; y < patch.GetSize().height; ++y)
+        for (int x = 0; x < patch.GetSize().width; ++x)
+            c.Image().SetColour(kLogoPatch.x + x, kLogoPatch.y + y, patch.PixelAt(x, y));
     c.DrawTextCentred(Font::Text, "FORTUNE", centre.x, 69, kGold);
     c.DrawTextCentred(Font::Text, "BINGO", centre.x, 79, kWhite);
 }
@@ -140,8 +152,11 @@ void PaintBall(Canvas& c, Point centre, int radius, int ball) {
     c.Disc(centre, radius, kRims[(ball - 1) / 15]);
     c.Disc(centre, radius * 3 / 4, kWhite);
     const std::string letter(1, "BINGO"[(ball - 1) / 15]);
-    c.DrawTextCentred(Font::Text, letter, centre.x, centre.y - radius / 2, kTextDark, 2);
-    c.DrawTextCentred(Font::Text, std::to_string(ball), centre.x, centre.y - 2, kTextDark, 3);
+    const bool big = radius >= 30;
+    c.DrawTextCentred(Font::Text, letter, centre.x, centre.y - radius / 2 - (big ? 0 : 3),
+                      kTextDark, big ? 2 : 1);
+    c.DrawTextCentred(Font::Text, std::to_string(ball), centre.x, centre.y - (big ? 2 : 4),
+                      kTextDark, big ? 3 : 2);
 }
 
 void PaintBingoButton(Canvas& c, int cardCount) {
@@ -204,7 +219,7 @@ void PaintCard(Canvas& c, const TableView& v, int slot) {
     for (int column = 0; column < kColumns; ++column) {
         const std::string letter(1, "BINGO"[column]);
         const int centreX = l.origin.x + l.pitch * column + (six ? 6 : 9);
-        c.DrawTextCentred(Font::Text, letter, centreX, top + (six ? 8 : 8), kWhite, six ? 1 : 2);
+        c.DrawTextCentred(Font::Text, letter, centreX, top + 8, kWhite, six ? 1 : 2);
         for (int row = 0; row < kRows; ++row) PaintCell(c, v, slot, column, row);
     }
 }
@@ -270,9 +285,18 @@ void PaintTokens(Canvas& c, int tokens, int x, int y, Colour colour) {
     c.DrawText(Font::Tokens, std::to_string(tokens), x, y, colour);
 }
 
+// A row of the five column balls, as the caller shows them between rounds.
+void PaintBallRow(Canvas& c, int y) {
+    static constexpr int kBalls[5] = {7, 23, 41, 52, 68};
+    for (int i = 0; i < 5; ++i) PaintBall(c, {148 + 60 * i, y}, 22, kBalls[i]);
+}
+
 void PaintEndOfRound(Canvas& c, const TableView& v) {
     PaintFelt(c);
     PaintLogo(c);
+    c.RoundRect({110, 142, 426, 264}, 10, kGold);
+    c.RoundRect({113, 145, 423, 261}, 8, MakeColour(34, 16, 64));
+    PaintBallRow(c, 400);
     const int variant = v.variant % 3;
     const int dy = kTokenDigitsY[variant] - kTokenDigitsY[0];
     c.DrawTextCentred(Font::Text, "ROUND " + std::to_string(v.round) + " COMPLETE!", 268, 110,
@@ -291,8 +315,7 @@ void PaintEndOfRound(Canvas& c, const TableView& v) {
     c.DrawText(Font::Text, "TOKENS",
                kTokenDigitsX + 4 + 9 * static_cast<int>(std::to_string(v.roundTokens).size()),
                y + 6, kWhite);
-    c.DrawTextCentred(Font::Text,
-                      "TOKENS THIS GAME: " + std::to_string(v.gameTokens + v.roundTokens), 268, 300,
+    c.DrawTextCentred(Font::Text, "TOKENS THIS GAME: " + std::to_string(v.gameTokens), 268, 300,
                       kWhite);
     c.DrawTextCentred(Font::Text, "THE NEXT ROUND STARTS SOON", 268, 330, kGold);
 }
@@ -318,6 +341,9 @@ void PaintInterlude(Canvas& c, const TableView& v) {
                 c.Fill({x, 160, x + 5, 190}, MakeColour(60, 140, 250));
             break;
     }
+    c.RoundRect({90, 196, 446, 276}, 10, kGold);
+    c.RoundRect({93, 199, 443, 273}, 8, MakeColour(34, 16, 64));
+    PaintBallRow(c, 360);
     c.DrawTextCentred(Font::Text, kTitles[variant], 268, 210, kGold, 3);
     c.DrawTextCentred(Font::Text,
                       "ROUND " + std::to_string(v.round + 1) + " OF " +

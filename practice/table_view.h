@@ -49,7 +49,8 @@ struct Imperfections {
     int shiftedCard = -1;  // card slot whose one cell glyph is drawn shifted
     int shiftedCell = 0;   // CellIndex of that cell
     int shift = 0;         // pixels to the right (negative: left)
-    int noise = 0;         // amplitude of per-pixel colour noise
+    int noise = 0;         // amplitude of per-pixel colour noise; up to 5 every
+                           // recognition test of the assistant still holds
     unsigned noiseSeed = 1;
     int hiddenLitNumber = 0;  // a called number drawn unlit (for one frame)
 };

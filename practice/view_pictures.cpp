@@ -151,4 +151,15 @@ PixelImage DrawPicture(int id) {
     return {};
 }
 
+PixelImage DrawAppIcon() {
+    PixelImage image(32, 32, PixelImage::FromColour(kWhite));
+    Canvas c(image);
+    c.Disc({16, 16}, 15, MakeColour(60, 20, 100));
+    c.Disc({16, 16}, 14, MakeColour(200, 40, 50));
+    c.Disc({16, 16}, 9, kWhite);
+    c.DrawTextCentred(Font::Text, "B", 17, 9, MakeColour(40, 30, 64), 2);
+    c.Disc({10, 9}, 2, Blend(MakeColour(200, 40, 50), kWhite, 60));
+    return image;
+}
+
 }  // namespace dw::practice

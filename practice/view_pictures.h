@@ -16,4 +16,7 @@ std::vector<int> PictureIds();
 // arrows stand on white, the colour their drawing leaves out.
 PixelImage DrawPicture(int id);
 
+// The application's icon, 32 x 32: a bingo ball.
+PixelImage DrawAppIcon();
+
 }  // namespace dw::practice

@@ -80,8 +80,8 @@ inline std::optional<Point> FindTemplate(const PixelImage& image, const PixelIma
             bool all = true;
             for (int ty = 0; ty < tpl.Height() && all; ++ty)
                 for (int tx = 0; tx < tpl.Width() && all; ++tx)
-                    all =
-                        ColourNear(image.ColourAt(x + tx, y + ty), tpl.ColourAt(tx, ty), tolerance);
+                    all = ColourNear(PixelImage::ToColour(image.At(x + tx, y + ty)),
+                                     PixelImage::ToColour(tpl.At(tx, ty)), tolerance);
             if (all) return Point{x + tpl.Width() / 2, y + tpl.Height() / 2};
         }
     return std::nullopt;

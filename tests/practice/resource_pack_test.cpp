@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "practice/view_pictures.h"
+#include "vision/cx_image_bmp.h"
 #include "vision/ext_bitmap.h"
 
 namespace dw::practice {
@@ -9,7 +15,7 @@ namespace {
 
 // The committed bitmaps are exactly what practice_pack writes now: after a
 // change to the game's pictures, run
-//     practice_pack resources/bitmaps
+//     practice_pack resources/bitmaps resources/icons/daubwise.bmp
 // and commit the result.
 TEST(ResourcePack, CommittedBitmapsEqualWhatTheToolMakesNow) {
     for (int id : PackIds()) {
@@ -24,6 +30,14 @@ TEST(ResourcePack, CommittedBitmapsEqualWhatTheToolMakesNow) {
                 differing += committed.PixelAt(x, y) != made.ColourAt(x, y);
         EXPECT_EQ(differing, 0);
     }
+}
+
+TEST(ResourcePack, CommittedIconEqualsWhatTheToolMakesNow) {
+    std::ifstream file(DAUBWISE_ICON_FILE, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    CxImageBMP committed;
+    ASSERT_TRUE(committed.Decode(bytes));
+    EXPECT_EQ(committed.ToPlatformBitmap(), DrawAppIcon());
 }
 
 struct Group {

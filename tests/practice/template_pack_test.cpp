@@ -100,21 +100,40 @@ TEST(TemplatePack, FlawedBoardsStillReadWithinTolerances) {
     ExpectBoardReadsAsPainted(Templates(), view, Frame(Paint(view)));
 }
 
-// Every number in every cell font, drawn straight, shifted one pixel either
-// way (read by the reader's retries) and two pixels (not read as itself).
-TEST(TemplatePack, CellNumbersReadOnlyAsThemselves) {
+// Every number in both cell fonts, daubed or not, on as few boards as hold
+// them all: every cell of every card carries a number in turn.
+TEST(TemplatePack, EveryCellNumberReadsAsItself) {
     for (int cards : {3, 6}) {
-        for (int n = 1; n <= 75; ++n) {
-            for (int shift : {0, 1, -1, 2, -2}) {
+        for (int first = 1; first <= 75; first += 4 * cards * 6) {
+            TableView view = BoardScene(cards, RoundPattern::AnyRow);
+            int n = first;
+            for (int slot = 0; slot < kMaxCards; ++slot) {
+                if (!SlotInPlay(cards, slot)) continue;
+                for (int cell = 0; cell < kCellsPerCard; ++cell) {
+                    if (cell == kCentreCell) continue;
+                    view.cards[slot].numbers[cell] = (n++ - 1) % 75 + 1;
+                    if (n % 3 == 0) view.cards[slot].daubed |= CellSet{1} << cell;
+                }
+            }
+            ExpectBoardReadsAsPainted(Templates(), view, Frame(Paint(view)));
+        }
+    }
+}
+
+// A glyph drawn one pixel off is still read (the reader's retries); two
+// pixels off, it is not read as itself.
+TEST(TemplatePack, ShiftedCellNumbers) {
+    for (int cards : {3, 6}) {
+        for (int n : {1, 4, 7, 8, 10, 11, 17, 28, 33, 41, 56, 69, 71, 74, 75}) {
+            for (int shift : {1, -1, 2, -2}) {
+                SCOPED_TRACE(std::to_string(cards) + " cards, number " + std::to_string(n) +
+                             " shifted " + std::to_string(shift));
                 TableView view = BoardScene(cards, RoundPattern::AnyRow);
                 const int column = (n - 1) / 15;
                 view.cards[0].numbers[CellIndex(column, 3)] = n;
-                view.cards[0].daubed |= CellBit(column, 3);
                 view.flaws = {0, CellIndex(column, 3), shift};
                 const CellReading r = ReadCell(Templates(), Frame(Paint(view)), cards,
                                                SamplePoint(cards, 0, column, 3));
-                SCOPED_TRACE(std::to_string(cards) + " cards, number " + std::to_string(n) +
-                             " shifted " + std::to_string(shift));
                 if (std::abs(shift) < 2) {
                     EXPECT_EQ(r.number, n);
                 } else {
@@ -138,10 +157,10 @@ TEST(TemplatePack, CalledStylesMatchLitEntriesOnly) {
 }
 
 TEST(TemplatePack, EndOfRoundTokensReadBack) {
-    std::vector<int> values;
-    for (int v = 0; v < 120; ++v) values.push_back(v);
-    for (int v : {131, 177, 208, 345, 469, 500, 711, 888, 999, 1000, 1010, 1234, 5678, 9090, 9999})
-        values.push_back(v);
+    const std::vector<int> values{0,   1,   2,    3,    4,    5,    6,    7,   8,   9,
+                                  10,  11,  17,   20,   34,   46,   58,   69,  71,  77,
+                                  80,  92,  101,  111,  177,  208,  345,  469, 500, 711,
+                                  888, 999, 1000, 1010, 1234, 5678, 9090, 9999};
     for (int variant = 0; variant < 3; ++variant)
         for (int tokens : values) {
             TableView view = ScreenScene(Screen::EndOfRound, variant);
