@@ -117,6 +117,23 @@ TEST_F(GameWindowTest, NothingIsReadOrClickedWhileTheUserHoldsTheButton) {
     EXPECT_EQ(desktop().CursorPosition(), (Point{1700, 900}));  // put back
 }
 
+TEST_F(GameWindowTest, GameShownInAnotherWindowIsTakenOverWithoutMisreading) {
+    ASSERT_TRUE(ReadSettled());
+    desktop().SetMinimised(session.Window(), true);
+    const WindowId other =
+        AddStillGame(desktop(), practice::BoardScene(6, practice::RoundPattern::AnyRow),
+                     {900, 300, 1540, 940}, kChromeClass);
+    for (int step = 0; step < 10; ++step) {
+        if (board.EnsureGameWindow()) board.RefreshBoard();
+        const auto guard = board.Lock();
+        // Never a read of the old window's place with the new window's anchor.
+        EXPECT_TRUE(board.lastScreen == ScreenKind::Board || board.lastScreen == ScreenKind::None);
+    }
+    EXPECT_EQ(board.captureWindow, other);
+    EXPECT_EQ(board.lastScreen, ScreenKind::Board);
+    EXPECT_EQ(board.cardCount, 6);
+}
+
 int ProgramKeyEvents(const VirtualDesktop& desktop) {
     const auto events = desktop.Events();
     return static_cast<int>(std::count_if(events.begin(), events.end(), [](const InputEvent& e) {
