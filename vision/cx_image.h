@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -55,6 +56,9 @@ struct BitmapInfoHeader {
 class CxImage {
 public:
     explicit CxImage(std::uint32_t type = CXIMAGE_FORMAT_UNKNOWN);
+    // Copies only: a moved-from image would keep its header without its memory.
+    CxImage(const CxImage&) = default;
+    CxImage& operator=(const CxImage&) = default;
 
     // Makes a new image of the given size. The bits per pixel are rounded up
     // to 1, 4, 8 or 24; images of 1, 4 and 8 bits get a zeroed palette of 2,

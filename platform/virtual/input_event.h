@@ -33,16 +33,16 @@ struct InputEvent {
 };
 
 // One press and release of a button by the program.
-struct Click {
+struct RecordedClick {
     Point at;  // Where the button went down.
     MouseButton button = MouseButton::Left;
     WindowId target = kNoWindow;
-    friend bool operator==(const Click&, const Click&) = default;
+    friend bool operator==(const RecordedClick&, const RecordedClick&) = default;
 };
 
 // The program's clicks in a record: every button-down that a button-up of
 // the same button follows before the next down of it. The user's events are
 // left out.
-std::vector<Click> ClicksIn(const std::vector<InputEvent>& events);
+std::vector<RecordedClick> ClicksIn(const std::vector<InputEvent>& events);
 
 }  // namespace dw

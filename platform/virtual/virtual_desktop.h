@@ -25,8 +25,6 @@
 
 namespace dw {
 
-inline constexpr Colour kWhite = 0xFFFFFF;
-
 // Everything a new window is made of.
 struct WindowSpec {
     std::string className;
@@ -40,7 +38,7 @@ struct WindowSpec {
     bool minimised = false;
     // What the window shows: the background colour, then the image at the
     // top-left corner over it, then whatever a live content provider paints.
-    Colour background = kWhite;
+    Colour background = MakeColour(255, 255, 255);
     PixelImage image;
     std::shared_ptr<WindowContent> content;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace dw::x11 {
@@ -130,7 +131,9 @@ std::string LegacyTitle(const Connection& c, Window window) {
     return CutAtNul(std::string(bytes, text.nitems));
 }
 
-WindowType TypeOfAtom(const Connection& c, Atom atom) {
+// The type an EWMH type atom stands for; nothing for types this system does
+// not know (other desktops' private ones).
+std::optional<WindowType> TypeOfAtom(const Connection& c, Atom atom) {
     struct Entry {
         AtomName name;
         WindowType type;
@@ -155,11 +158,7 @@ WindowType TypeOfAtom(const Connection& c, Atom atom) {
     for (const Entry& entry : kTypes) {
         if (c.Get(entry.name) == atom) return entry.type;
     }
-    return WindowType::Normal;
-}
-
-bool IsKnownType(const Connection& c, Atom atom) {
-    return atom == c.Get(AtomName::TypeNormal) || TypeOfAtom(c, atom) != WindowType::Normal;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -224,7 +223,7 @@ WindowType X11WindowSystem::Type(WindowId window) const {
     // The list is in the application's order of preference; types this
     // system does not know are passed over.
     for (Atom atom : c.ReadAtoms(ToXid(window), c.Get(AtomName::WindowType))) {
-        if (IsKnownType(c, atom)) return TypeOfAtom(c, atom);
+        if (const auto type = TypeOfAtom(c, atom)) return *type;
     }
     // Without a type, a window that is transient for another is a dialog.
     Window owner = None;
@@ -341,28 +340,27 @@ bool X11WindowSystem::SetForeground(WindowId window) {
 }
 
 bool X11WindowSystem::Activate(WindowId window, bool focus) {
-    bool throughWindowManager = false;
-    if (!RequestActivation(window, focus, throughWindowManager)) return false;
-    if (!throughWindowManager) return true;
+    Window managed = None;
+    if (!RequestActivation(window, focus, managed)) return false;
+    if (managed == None) return true;
     // The window manager acts in its own time; the caller is about to click
     // into the window, so wait until it is really in front.
     const auto deadline = std::chrono::steady_clock::now() + kActivationWait;
     for (;;) {
-        if (ForegroundWindow() == window) return true;
+        if (ForegroundWindow() == ToId(managed)) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(kActivationPoll);
     }
 }
 
-bool X11WindowSystem::RequestActivation(WindowId window, bool focus, bool& throughWindowManager) {
+bool X11WindowSystem::RequestActivation(WindowId window, bool focus, Window& managed) {
     auto session = connection_.Begin();
     const Connection& c = connection_;
     XWindowAttributes attributes{};
     if (window == kNoWindow || !GetAttributes(c, ToXid(window), attributes) || session.Failed()) {
         return false;
     }
-    throughWindowManager = c.HasWindowManager();
-    if (!throughWindowManager) {
+    if (!c.HasWindowManager()) {
         // Restacking works on the root's children; a child window raises its
         // top-level ancestor.
         Window top = ToXid(window);
@@ -375,9 +373,12 @@ bool X11WindowSystem::RequestActivation(WindowId window, bool focus, bool& throu
         return !session.Failed();
     }
 
+    // The window manager activates clients; a window inside one stands for it.
+    managed = TopLevelOf(c, ToXid(window));
+    if (managed == None) return false;
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = ToXid(window);
+    event.xclient.window = managed;
     event.xclient.message_type = c.Get(AtomName::ActiveWindow);
     event.xclient.format = 32;
     event.xclient.data.l[0] = kSourcePager;

@@ -49,7 +49,9 @@ public:
 
 private:
     bool Activate(WindowId window, bool focus);
-    bool RequestActivation(WindowId window, bool focus, bool& throughWindowManager);
+    // Sends the request; managed is the client the window manager was asked
+    // to activate, None when there is no window manager.
+    bool RequestActivation(WindowId window, bool focus, Window& managed);
 
     const Connection& connection_;
 };

@@ -17,6 +17,7 @@ constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kGreen = MakeColour(0, 255, 0);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kDesktop = MakeColour(10, 20, 30);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
 
 // A content provider that shows where its canvas corners are and remembers
 // what reached it.
@@ -31,14 +32,19 @@ public:
         if (clock_) paintTick = clock_->TickCount();
     }
     void OnButton(MouseButton button, bool down, Point windowPoint) override {
-        buttons.push_back({windowPoint, button, down ? WindowId{1} : kNoWindow});
+        buttons.push_back({windowPoint, button, down});
     }
     void OnKey(Key key, bool down) override { keys.emplace_back(key, down); }
 
     Size canvasSize;
     std::uint32_t paintTick = 0;
-    // `target` carries down (1) or up (0).
-    std::vector<Click> buttons;
+    struct Press {
+        Point at;
+        MouseButton button;
+        bool down;
+        friend bool operator==(const Press&, const Press&) = default;
+    };
+    std::vector<Press> buttons;
     std::vector<std::pair<Key, bool>> keys;
 
 private:
@@ -198,8 +204,9 @@ TEST_F(VirtualDesktopTest, ContentPaintsAtTheWindowSizeAndGetsInputInWindowCoord
     desktop.SetButton(MouseButton::Left, false);
     desktop.MoveCursor({10, 10});  // Off the window: the content hears nothing.
     desktop.SetButton(MouseButton::Right, true);
-    EXPECT_EQ(content->buttons, (std::vector<Click>{{{30, 20}, MouseButton::Left, WindowId{1}},
-                                                    {{30, 20}, MouseButton::Left, kNoWindow}}));
+    using Press = RecordingContent::Press;
+    EXPECT_EQ(content->buttons, (std::vector<Press>{{{30, 20}, MouseButton::Left, true},
+                                                    {{30, 20}, MouseButton::Left, false}}));
 
     desktop.SetKey(Key::Control, true);
     desktop.SetKey(Key::Digit0, true);
@@ -236,7 +243,8 @@ TEST_F(VirtualDesktopTest, RecordsEveryEventWithCursorTargetSourceAndTick) {
     EXPECT_EQ(events[3].target, desktop.DesktopWindow());
     EXPECT_EQ(events[4].source, InputSource::User);
     EXPECT_EQ(desktop.CursorPosition(), (Point{5, 5}));
-    EXPECT_EQ(ClicksIn(events), (std::vector<Click>{{{150, 160}, MouseButton::Left, window}}));
+    EXPECT_EQ(ClicksIn(events),
+              (std::vector<RecordedClick>{{{150, 160}, MouseButton::Left, window}}));
 
     desktop.ClearEvents();
     EXPECT_TRUE(desktop.Events().empty());

@@ -72,10 +72,10 @@ bool WindowManagerRuns(Display* display) {
     const Window wm = read(DefaultRootWindow(display));
     // The check window may vanish between the two reads while openbox
     // starts; such an error only means "not yet".
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const bool runs = wm != None && read(wm) == wm;
     XSync(display, False);
-    XSetErrorHandler(nullptr);
+    XSetErrorHandler(previous);
     return runs;
 }
 

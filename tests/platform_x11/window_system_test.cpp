@@ -138,6 +138,11 @@ TEST_F(ManagedDesktop, ChildWindowsAndTheirParents) {
     EXPECT_EQ(Windows().WindowAt({topRect.left + 70, topRect.top + 60}), grandchild.Id());
     EXPECT_EQ(Windows().WindowAt({topRect.left + 55, topRect.top + 45}), child.Id());
     EXPECT_EQ(Windows().WindowAt({topRect.left + 5, topRect.top + 5}), top->Id());
+
+    // Activating a window inside an application activates the application's.
+    auto other = ShowWindow({700, 100, 900, 300}, 0x0000FF);
+    ASSERT_TRUE(Windows().SetForeground(grandchild.Id()));
+    EXPECT_EQ(Windows().ForegroundWindow(), top->Id());
 }
 
 // --- Without a window manager ---
