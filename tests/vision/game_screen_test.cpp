@@ -299,7 +299,7 @@ TEST_F(LocatorTest, ClickInRectLandsInsideAndPutsTheCursorBack) {
     }
     const auto clicks = ClicksIn(desktop().Events());
     ASSERT_EQ(clicks.size(), 20u);
-    for (const Click& click : clicks) {
+    for (const RecordedClick& click : clicks) {
         EXPECT_GE(click.at.x, 210);
         EXPECT_LT(click.at.x, 214);
         EXPECT_GE(click.at.y, 120);
