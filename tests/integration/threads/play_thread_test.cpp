@@ -86,6 +86,25 @@ TEST_F(PlayThreadTest, WithoutPlayAgainTheFirstEndScreenStopsPlay) {
     EXPECT_EQ(session.Table().GetReferee().WrongClicks(), 0);
 }
 
+TEST_F(PlayThreadTest, VerySlowPlayReadsTheBoardAgainAfterEveryStep) {
+    struct Case {
+        int playInterval;
+        int readsPerStep;
+    };
+    for (const Case c : {Case{1000, 1}, Case{29998, 1}, Case{30000, 2}}) {
+        CRazurerIdoruBoard player(session.Platform());
+        player.playInterval = c.playInterval;
+        player.StartPlayThread();
+        ASSERT_TRUE(WatchUntil([&] { return player.heartbeat >= 3; }, 3600000));
+        player.StopPlayThread(false);
+        const auto steps = static_cast<std::uint64_t>(player.heartbeat.load());
+        const auto perStep = static_cast<std::uint64_t>(c.readsPerStep);
+        // A stop may come between a step's read and its heartbeat.
+        EXPECT_GE(player.refreshCount, perStep * steps) << c.playInterval;
+        EXPECT_LE(player.refreshCount, perStep * steps + perStep) << c.playInterval;
+    }
+}
+
 TEST_F(PlayThreadTest, NoClickWhileTheUserHoldsTheButton) {
     AdvanceToBoard(session, 5);
     const std::uint32_t now = session.Platform().GetClock().TickCount();
