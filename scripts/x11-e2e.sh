@@ -130,6 +130,8 @@ check "rounds the referee saw end" "$(value rounds "$final")" "$games"
 check "tokens counted" "$(value tokens "$summary")" "$(value tokens "$final")"
 check "wrong clicks" "$(value wrong_clicks "$final")" 0
 if ((failed)); then
+    # The practice table says what each wrong click hit.
+    grep -h "wrong click" "$work/practice.err" >&2 || true
     echo "x11-e2e: 0 passed, 1 failed"
     exit 1
 fi

@@ -7,36 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "tests/platform_x11/scoped_variable.h"
 #include "tests/platform_x11/x11_fixture.h"
 
 namespace dw::testing {
 namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(CreateX11Platform, ExplainsInOneLineWhyThereIsNoDisplay) {
     struct Case {

@@ -1,52 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <sstream>
 #include <string>
 
+#include "tests/platform_x11/scoped_variable.h"
 #include "tools/daubwise-cli/x11_run.h"
 
 namespace dw::cli {
 namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct NoX11Case {
     const char* waylandDisplay;
     const char* expectedWord;
 };
 
+void PrintTo(const NoX11Case& c, std::ostream* out) {
+    *out << "WAYLAND_DISPLAY=" << (c.waylandDisplay ? c.waylandDisplay : "(unset)");
+}
+
 class CliWithoutX11 : public ::testing::TestWithParam<NoX11Case> {};
 
 TEST_P(CliWithoutX11, SaysWhyInOneLineAndExitsTwo) {
-    const ScopedVariable display("DISPLAY", nullptr);
-    const ScopedVariable wayland("WAYLAND_DISPLAY", GetParam().waylandDisplay);
+    const testing::ScopedVariable display("DISPLAY", nullptr);
+    const testing::ScopedVariable wayland("WAYLAND_DISPLAY", GetParam().waylandDisplay);
     for (Command command : {Command::Read, Command::Play}) {
         Options options;
         options.command = command;
@@ -64,7 +41,11 @@ TEST_P(CliWithoutX11, SaysWhyInOneLineAndExitsTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CliWithoutX11,
                          ::testing::Values(NoX11Case{nullptr, "DISPLAY"},
-                                           NoX11Case{"wayland-0", "Wayland"}));
+                                           NoX11Case{"wayland-0", "Wayland"}),
+                         [](const auto& test) {
+                             return std::string(test.param.waylandDisplay ? "Wayland"
+                                                                          : "NoDisplay");
+                         });
 
 }  // namespace
 }  // namespace dw::cli
