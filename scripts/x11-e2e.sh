@@ -16,12 +16,12 @@ build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 practice="$build_dir/tools/daubwise-practice/daubwise-practice"
 cli="$build_dir/tools/daubwise-cli/daubwise-cli"
 seed=7
-cards=3
+cards=()  # the table deals 1, 3 or 6 cards, a different count each round
 games=2
 while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
-        --cards) cards="$2"; shift 2 ;;
+        --cards) cards=(--cards "$2"); shift 2 ;;
         *) echo "usage: $0 [--seed N] [--cards 1|3|6]" >&2; exit 2 ;;
     esac
 done
@@ -96,15 +96,15 @@ probe_mapped() {
 wait_for 150 probe_mapped || { say "openbox does not map windows"; exit 1; }
 
 referee="$work/referee.txt"
-"$practice" --referee "$referee" --seed "$seed" >"$work/practice.out" 2>"$work/practice.err" &
+"$practice" --referee "$referee" --seed "$seed" "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &
 practice_pid=$!
 pids+=("$practice_pid")
 # The referee file appears with the table's first frame.
 wait_for 300 test -s "$referee" || { say "the practice table did not show"; exit 1; }
 
 status=0
-"$cli" play --desktop x11 --games "$games" --cards "$cards" --referee "$referee" \
-    >"$work/summary.txt" || status=$?
+"$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" ||
+    status=$?
 summary="$(cat "$work/summary.txt")"
 say "daubwise-cli: $summary (exit $status)"
 

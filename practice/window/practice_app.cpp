@@ -39,10 +39,8 @@ bool HasDisplay() {
            std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-bool WriteReferee(const std::filesystem::path& file, const RefereeTally& tally) {
-    if (file.empty() || WriteRefereeFile(file, tally)) return true;
+void CannotWrite(const std::filesystem::path& file) {
     std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n", file.c_str());
-    return false;
 }
 
 std::string_view VerdictText(Verdict verdict) {
@@ -100,15 +98,15 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     PracticeTable table(clock, options);
     PracticeWindow window(table);
     window.View().frameStarting = [&clock] { clock.NextFrame(); };
-    // A failed write during play is said once; the last write decides the
-    // exit code.
+    // A failed write during play is said once, not on every frame; the last
+    // write decides the exit code.
     bool complained = false;
     std::size_t clicksSeen = 0;
     window.refereeChanged = [&](const RefereeTally& tally) {
-        if (!complained)
-            complained = !WriteReferee(refereeFile, tally);
-        else if (!refereeFile.empty())
-            WriteRefereeFile(refereeFile, tally);
+        if (!refereeFile.empty() && !WriteRefereeFile(refereeFile, tally) && !complained) {
+            complained = true;
+            CannotWrite(refereeFile);
+        }
         clicksSeen = ReportWrongClicks(table.GetReferee(), clicksSeen);
     };
 
@@ -125,7 +123,9 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     const RefereeTally tally = RefereeTally::Of(table.GetReferee());
     std::printf("%s\n", FormatRefereeTally(tally).c_str());
     std::fflush(stdout);
-    return WriteReferee(refereeFile, tally) ? 0 : 1;
+    if (refereeFile.empty() || WriteRefereeFile(refereeFile, tally)) return 0;
+    CannotWrite(refereeFile);
+    return 1;
 }
 
 }  // namespace dw::practice
