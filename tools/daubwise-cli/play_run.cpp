@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/razurer_idoru_board.h"
-#include "tools/daubwise-cli/practice_session.h"
+#include "tools/daubwise-cli/practice_desktop.h"
 
 namespace dw::cli {
 namespace {
@@ -26,7 +26,7 @@ PlaySummary RunPlay(const Options& options, std::ostream& progress) {
     practice::TableOptions table;
     table.seed = options.seed;
     table.cardCount = options.cards;
-    PracticeSession session(table);
+    PracticeDesktop session(table);
     Clock& clock = session.Platform().GetClock();
 
     PlaySummary summary;

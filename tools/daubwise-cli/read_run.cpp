@@ -2,7 +2,7 @@
 
 #include "engine/razurer_idoru_board.h"
 #include "tools/daubwise-cli/board_report.h"
-#include "tools/daubwise-cli/practice_session.h"
+#include "tools/daubwise-cli/practice_desktop.h"
 
 namespace dw::cli {
 namespace {
@@ -21,7 +21,7 @@ int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
     practice::TableOptions table;
     table.seed = options.seed;
     table.cardCount = options.cards;
-    PracticeSession session(table);
+    PracticeDesktop session(table);
     VirtualClock& clock = session.Platform().DrivenClock();
     for (std::uint32_t waited = 0; waited < kLongestWaitMs; waited += kWaitStepMs) {
         const practice::TableView view = session.Table().View();
