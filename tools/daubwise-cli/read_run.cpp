@@ -17,6 +17,32 @@ constexpr int kLocateAttempts = 7;
 
 }  // namespace
 
+int ReadOnDesktop(Platform& platform, std::ostream& out, std::ostream& err) {
+    CRazurerIdoruBoard board(platform);
+    out << "desktop: " << platform.Name() << '\n';
+    bool located = false;
+    if (board.EnsureGameWindow()) {
+        for (int attempt = 0; attempt < kLocateAttempts && !located; ++attempt) {
+            board.RefreshBoard();
+            located = board.Locator().GetAnchor() != Point{};
+        }
+    }
+    const WindowId window = board.captureWindow;
+    if (window != kNoWindow) {
+        WindowSystem& windows = platform.Windows();
+        const Rect rect = windows.WindowRect(window);
+        out << "window: \"" << windows.Title(window) << "\" at " << rect.left << ',' << rect.top
+            << ' ' << rect.Width() << 'x' << rect.Height() << '\n';
+    }
+    board.PlayStep(false);  // lists the moves; clicks are not enabled
+    WriteBoardReport(out, board);
+    if (!located) {
+        err << "daubwise-cli: the game was not found\n";
+        return 1;
+    }
+    return 0;
+}
+
 int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
     practice::TableOptions table;
     table.seed = options.seed;
@@ -31,29 +57,7 @@ int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
         clock.Advance(kWaitStepMs);
     }
 
-    CRazurerIdoruBoard board(session.Platform());
-    out << "desktop: " << session.Platform().Name() << '\n';
-    bool located = false;
-    if (board.EnsureGameWindow()) {
-        for (int attempt = 0; attempt < kLocateAttempts && !located; ++attempt) {
-            board.RefreshBoard();
-            located = board.Locator().GetAnchor() != Point{};
-        }
-    }
-    const WindowId window = board.captureWindow;
-    if (window != kNoWindow) {
-        WindowSystem& windows = session.Platform().Windows();
-        const Rect rect = windows.WindowRect(window);
-        out << "window: \"" << windows.Title(window) << "\" at " << rect.left << ',' << rect.top
-            << ' ' << rect.Width() << 'x' << rect.Height() << '\n';
-    }
-    board.PlayStep(false);  // lists the moves; clicks are not enabled
-    WriteBoardReport(out, board);
-    if (!located) {
-        err << "daubwise-cli: the game was not found\n";
-        return 1;
-    }
-    return 0;
+    return ReadOnDesktop(session.Platform(), out, err);
 }
 
 }  // namespace dw::cli
