@@ -147,6 +147,13 @@ bool CRazurerIdoruBoard::LocateAndRead() {
     }
     const Guard guard = Lock();
     if (captureWindow == kNoWindow) return false;
+    if (captureWindow != gameScreen_.Window()) {
+        // The anchor was found in another window than the one kept: read
+        // nothing with it, and take that window at the next EnsureGameWindow.
+        captureWindow = kNoWindow;
+        SetWaiting();
+        return false;
+    }
     Rect rect;
     GetGameRect(rect);
     ReadGame(rect);

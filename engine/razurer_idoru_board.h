@@ -69,8 +69,8 @@ public:
     bool EnsureGameWindow();
     // Locates the game and reads it once; true when the board screen was read.
     bool RefreshBoard();
-    // Captures the game area and reads it into the model (caller holds the
-    // lock); the outcome is in boardVisible, the model and the status.
+    // Captures the game area and reads it into the model, under the lock;
+    // the outcome is in boardVisible, the model and the status.
     bool ReadGame(const Rect& gameRect);
     // Recognises and handles the screens other than the board: true when the
     // frame showed one and it was handled.
@@ -106,8 +106,9 @@ public:
     // The screen the last read recognised.
     ScreenKind lastScreen = ScreenKind::None;
     // Asked for after a dialog button was clicked, so the view shows the
-    // button's picture at once; called with the lock held, from the thread
-    // that read the game.
+    // button's picture at once. Called with the lock held, from the thread
+    // that read the game (often the play thread): it must not block on the
+    // user-interface thread, which may be waiting in StopPlayThread.
     std::function<void()> repaintRequested;
 
 private:

@@ -7,15 +7,19 @@ namespace dw::cli {
 
 const char* const kUsage =
     "usage: daubwise-cli read --desktop virtual|x11 [--cards 1|3|6] [--seed S]\n"
-    "       daubwise-cli play --desktop virtual [--games N] [--cards 1|3|6] [--seed S]\n"
-    "                         [--play-speed MS]\n"
+    "       daubwise-cli play --desktop virtual|x11 [--games N] [--cards 1|3|6] [--seed S]\n"
+    "                         [--play-speed MS] [--referee FILE]\n"
     "\n"
     "read  reads the game once and prints what Daubwise sees: the screen, the\n"
     "      anchor, the cards with numbers and states, the called numbers, the\n"
     "      round's pattern and the moves.\n"
     "play  plays the practice table on the virtual desktop until N games have\n"
     "      ended, shows progress on stderr and ends with a key=value summary.\n"
-    "      Exits 0 only with no wrong click and games and tokens as shown.\n";
+    "      Exits 0 only with no wrong click and games and tokens as shown.\n"
+    "\n"
+    "--desktop x11 reads and plays whatever window shows the game on the X\n"
+    "display in DISPLAY, such as daubwise-practice's window; --referee names\n"
+    "the file that daubwise-practice --referee keeps, to check the play against.\n";
 
 namespace {
 
@@ -75,6 +79,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         } else if (name == "--seed") {
             ok = ParseNumber(value, options.seed, std::uint32_t{0},
                              std::numeric_limits<std::uint32_t>::max());
+        } else if (name == "--referee") {
+            options.refereeFile = value;
         } else if (name == "--play-speed") {
             ok = ParseNumber(value, options.playSpeedMs, 200, 3600000);
         } else {

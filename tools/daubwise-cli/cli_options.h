@@ -18,6 +18,9 @@ struct Options {
     int cards = 3;  // 1, 3 or 6
     std::uint32_t seed = 1;
     int playSpeedMs = 1000;
+    // x11 play: the practice table's referee file (daubwise-practice
+    // --referee), the truth to compare the counts with; empty for a real game.
+    std::string refereeFile;
 };
 
 // The options of `arguments` (without the program name), or nothing with

@@ -6,6 +6,9 @@
 #include "tools/daubwise-cli/cli_options.h"
 #include "tools/daubwise-cli/play_run.h"
 #include "tools/daubwise-cli/read_run.h"
+#ifdef DAUBWISE_CLI_X11
+#include "tools/daubwise-cli/x11_run.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace dw::cli;
@@ -21,9 +24,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->desktop == Desktop::X11) {
-        std::cerr << "daubwise-cli: --desktop x11 is not available in this version; "
-                     "use --desktop virtual\n";
+#ifdef DAUBWISE_CLI_X11
+        return RunOnX11(*options, std::cout, std::cerr);
+#else
+        std::cerr << "daubwise-cli: this build has no X11 support; use --desktop virtual\n";
         return 2;
+#endif
     }
     if (options->command == Command::Read) return RunRead(*options, std::cout, std::cerr);
 

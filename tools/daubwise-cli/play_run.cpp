@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/razurer_idoru_board.h"
-#include "tools/daubwise-cli/practice_session.h"
+#include "tools/daubwise-cli/practice_desktop.h"
 
 namespace dw::cli {
 namespace {
@@ -19,53 +19,56 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(2);
 }  // namespace
 
 bool PlaySummary::Passed() const {
-    return !timedOut && wrongClicks == 0 && games == trueGames && tokens == trueTokens;
+    if (timedOut) return false;
+    return !hasTruth || (wrongClicks == 0 && games == trueGames && tokens == trueTokens);
+}
+
+void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msPerGameAllowed,
+                   std::ostream& progress, PlaySummary& summary) {
+    Clock& clock = platform.GetClock();
+    CRazurerIdoruBoard board(platform);
+    board.alwaysPlayAgain = true;
+    board.playInterval = options.playSpeedMs;
+    board.autoPlay = true;
+    const std::uint32_t start = clock.TickCount();
+    const std::uint64_t allowed =
+        static_cast<std::uint64_t>(msPerGameAllowed) * static_cast<unsigned>(options.games);
+    board.StartPlayThread();
+    int reported = 0;
+    while (board.gamesPlayed < options.games) {
+        if (clock.TickCount() - start > allowed) {
+            summary.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(kWatchInterval);
+        const int games = board.gamesPlayed;
+        if (games > reported) {
+            reported = games;
+            progress << "game " << games << '/' << options.games << ": tokens " << board.tokensWon
+                     << ", " << board.heartbeat << " steps, " << (clock.TickCount() - start) / 1000
+                     << " s of play\n";
+            progress.flush();
+        }
+    }
+    board.autoPlay = false;
+    board.StopPlayThread(false);
+    summary.games = board.gamesPlayed;
+    summary.tokens = board.tokensWon;
+    summary.steps = static_cast<std::uint64_t>(board.heartbeat.load());
+    const std::uint64_t reads = board.refreshCount;
+    summary.readMs = reads == 0 ? 0.0
+                                : static_cast<double>(board.refreshMicroseconds) / 1000.0 /
+                                      static_cast<double>(reads);
+    summary.virtualSeconds = (clock.TickCount() - start) / 1000.0;
 }
 
 PlaySummary RunPlay(const Options& options, std::ostream& progress) {
     practice::TableOptions table;
     table.seed = options.seed;
     table.cardCount = options.cards;
-    PracticeSession session(table);
-    Clock& clock = session.Platform().GetClock();
-
+    PracticeDesktop session(table);
     PlaySummary summary;
-    {
-        CRazurerIdoruBoard board(session.Platform());
-        board.alwaysPlayAgain = true;
-        board.playInterval = options.playSpeedMs;
-        board.autoPlay = true;
-        const std::uint32_t start = clock.TickCount();
-        const std::uint64_t allowed = static_cast<std::uint64_t>(kVirtualMsPerGameAllowed) *
-                                      static_cast<unsigned>(options.games);
-        board.StartPlayThread();
-        int reported = 0;
-        while (board.gamesPlayed < options.games) {
-            if (clock.TickCount() - start > allowed) {
-                summary.timedOut = true;
-                break;
-            }
-            std::this_thread::sleep_for(kWatchInterval);
-            const int games = board.gamesPlayed;
-            if (games > reported) {
-                reported = games;
-                progress << "game " << games << '/' << options.games << ": tokens "
-                         << board.tokensWon << ", " << board.heartbeat << " steps, "
-                         << (clock.TickCount() - start) / 1000 << " s of play\n";
-                progress.flush();
-            }
-        }
-        board.autoPlay = false;
-        board.StopPlayThread(false);
-        summary.games = board.gamesPlayed;
-        summary.tokens = board.tokensWon;
-        summary.steps = static_cast<std::uint64_t>(board.heartbeat.load());
-        const std::uint64_t reads = board.refreshCount;
-        summary.readMs = reads == 0 ? 0.0
-                                    : static_cast<double>(board.refreshMicroseconds) / 1000.0 /
-                                          static_cast<double>(reads);
-        summary.virtualSeconds = (clock.TickCount() - start) / 1000.0;
-    }
+    PlayOnDesktop(session.Platform(), options, kVirtualMsPerGameAllowed, progress, summary);
 
     // The play thread has ended: the referee is ours alone now.
     const practice::Referee& referee = session.Table().GetReferee();
@@ -82,10 +85,13 @@ std::string FormatSummary(const PlaySummary& s) {
     std::ostringstream line;
     line.setf(std::ios::fixed);
     line.precision(3);
-    line << "games=" << s.games << " tokens=" << s.tokens << " true_games=" << s.trueGames
-         << " true_tokens=" << s.trueTokens << " daubs=" << s.daubs << " bingos=" << s.bingos
-         << " wrong_clicks=" << s.wrongClicks << " missed_bingos=" << s.missedBingos
-         << " steps=" << s.steps << " read_ms=" << s.readMs;
+    line << "games=" << s.games << " tokens=" << s.tokens;
+    if (s.hasTruth) {
+        line << " true_games=" << s.trueGames << " true_tokens=" << s.trueTokens
+             << " daubs=" << s.daubs << " bingos=" << s.bingos << " wrong_clicks=" << s.wrongClicks
+             << " missed_bingos=" << s.missedBingos;
+    }
+    line << " steps=" << s.steps << " read_ms=" << s.readMs;
     line.precision(1);
     line << " virtual_s=" << s.virtualSeconds << " timed_out=" << (s.timedOut ? 1 : 0)
          << " result=" << (s.Passed() ? "pass" : "fail");

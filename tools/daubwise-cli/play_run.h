@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/platform.h"
 #include "tools/daubwise-cli/cli_options.h"
 
 namespace dw::cli {
@@ -14,7 +15,9 @@ struct PlaySummary {
     // What the engine counted.
     int games = 0;
     int tokens = 0;
-    // What the practice table showed and its referee recorded.
+    // What the practice table showed and its referee recorded; unknown
+    // (hasTruth false) when a game nobody referees was played.
+    bool hasTruth = true;
     int trueGames = 0;
     int trueTokens = 0;
     int daubs = 0;
@@ -26,11 +29,18 @@ struct PlaySummary {
     double virtualSeconds = 0;
     bool timedOut = false;  // the games did not end within the time allowed
 
-    // No wrong click, and the engine's games and tokens are the truth.
+    // Not timed out; and, where the truth is known, no wrong click and the
+    // engine's games and tokens are the truth.
     bool Passed() const;
 };
 
 PlaySummary RunPlay(const Options& options, std::ostream& progress);
+
+// Plays on any desktop until options.games games are counted or
+// msPerGameAllowed per game has passed on the platform's clock, and fills in
+// the engine's side of the summary.
+void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msPerGameAllowed,
+                   std::ostream& progress, PlaySummary& summary);
 
 // One line of key=value pairs.
 std::string FormatSummary(const PlaySummary& summary);

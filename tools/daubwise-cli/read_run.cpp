@@ -2,7 +2,7 @@
 
 #include "engine/razurer_idoru_board.h"
 #include "tools/daubwise-cli/board_report.h"
-#include "tools/daubwise-cli/practice_session.h"
+#include "tools/daubwise-cli/practice_desktop.h"
 
 namespace dw::cli {
 namespace {
@@ -17,22 +17,9 @@ constexpr int kLocateAttempts = 7;
 
 }  // namespace
 
-int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
-    practice::TableOptions table;
-    table.seed = options.seed;
-    table.cardCount = options.cards;
-    PracticeSession session(table);
-    VirtualClock& clock = session.Platform().DrivenClock();
-    for (std::uint32_t waited = 0; waited < kLongestWaitMs; waited += kWaitStepMs) {
-        const practice::TableView view = session.Table().View();
-        if (view.screen == practice::Screen::Board && view.ballsCalled >= kBallsBeforeReading) {
-            break;
-        }
-        clock.Advance(kWaitStepMs);
-    }
-
-    CRazurerIdoruBoard board(session.Platform());
-    out << "desktop: " << session.Platform().Name() << '\n';
+int ReadOnDesktop(Platform& platform, std::ostream& out, std::ostream& err) {
+    CRazurerIdoruBoard board(platform);
+    out << "desktop: " << platform.Name() << '\n';
     bool located = false;
     if (board.EnsureGameWindow()) {
         for (int attempt = 0; attempt < kLocateAttempts && !located; ++attempt) {
@@ -42,7 +29,7 @@ int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
     }
     const WindowId window = board.captureWindow;
     if (window != kNoWindow) {
-        WindowSystem& windows = session.Platform().Windows();
+        WindowSystem& windows = platform.Windows();
         const Rect rect = windows.WindowRect(window);
         out << "window: \"" << windows.Title(window) << "\" at " << rect.left << ',' << rect.top
             << ' ' << rect.Width() << 'x' << rect.Height() << '\n';
@@ -54,6 +41,23 @@ int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     return 0;
+}
+
+int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
+    practice::TableOptions table;
+    table.seed = options.seed;
+    table.cardCount = options.cards;
+    PracticeDesktop session(table);
+    VirtualClock& clock = session.Platform().DrivenClock();
+    for (std::uint32_t waited = 0; waited < kLongestWaitMs; waited += kWaitStepMs) {
+        const practice::TableView view = session.Table().View();
+        if (view.screen == practice::Screen::Board && view.ballsCalled >= kBallsBeforeReading) {
+            break;
+        }
+        clock.Advance(kWaitStepMs);
+    }
+
+    return ReadOnDesktop(session.Platform(), out, err);
 }
 
 }  // namespace dw::cli

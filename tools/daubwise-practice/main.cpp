@@ -13,6 +13,9 @@
 #include "practice/scripted_player.h"
 #include "practice/table_painter.h"
 #include "vision/cx_image.h"
+#ifdef DAUBWISE_PRACTICE_WINDOW
+#include "practice/window/practice_app.h"
+#endif
 
 namespace {
 
@@ -39,9 +42,12 @@ bool Save(const dw::PixelImage& picture, const std::filesystem::path& path) {
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
-                 "  writes one BMP per screen of the practice table into DIR\n",
-                 program);
+                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6]\n"
+                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
+                 "  opens the practice table in a window; prints the referee's tally at\n"
+                 "  the end and keeps it in FILE while playing\n"
+                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n",
+                 program, program);
     return 2;
 }
 
@@ -49,6 +55,7 @@ int Usage(const char* program) {
 
 int main(int argc, char** argv) {
     std::filesystem::path folder;
+    std::filesystem::path refereeFile;
     TableOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -56,6 +63,8 @@ int main(int argc, char** argv) {
         const char* value = argv[++i];
         if (arg == "--dump-screens") {
             folder = value;
+        } else if (arg == "--referee") {
+            refereeFile = value;
         } else if (arg == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
         } else if (arg == "--cards") {
@@ -66,6 +75,9 @@ int main(int argc, char** argv) {
             return Usage(argv[0]);
         }
     }
+#ifdef DAUBWISE_PRACTICE_WINDOW
+    if (folder.empty()) return RunPracticeWindow(argc, argv, options, refereeFile);
+#endif
     if (folder.empty()) return Usage(argv[0]);
     std::error_code error;
     std::filesystem::create_directories(folder, error);

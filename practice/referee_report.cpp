@@ -1,0 +1,97 @@
+#include "practice/referee_report.h"
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace dw::practice {
+namespace {
+
+// One table of names serves the writer and the reader, so they cannot drift.
+constexpr std::array<std::pair<std::string_view, int RefereeTally::*>, 8> kFields{{
+    {"games", &RefereeTally::games},
+    {"rounds", &RefereeTally::rounds},
+    {"tokens", &RefereeTally::tokens},
+    {"daubs", &RefereeTally::daubs},
+    {"bingos", &RefereeTally::bingos},
+    {"wrong_clicks", &RefereeTally::wrongClicks},
+    {"missed_bingos", &RefereeTally::missedBingos},
+    {"clicks", &RefereeTally::clicks},
+}};
+
+}  // namespace
+
+RefereeTally RefereeTally::Of(const Referee& referee) {
+    RefereeTally tally;
+    tally.games = referee.Games();
+    tally.rounds = referee.Rounds();
+    tally.tokens = referee.TokensShown();
+    tally.daubs = referee.Count(Verdict::Daub);
+    tally.bingos = referee.Count(Verdict::Bingo);
+    tally.wrongClicks = referee.WrongClicks();
+    tally.missedBingos = referee.BingosMissed();
+    tally.clicks = static_cast<int>(referee.Clicks().size());
+    return tally;
+}
+
+std::string FormatRefereeTally(const RefereeTally& tally) {
+    std::string line;
+    for (const auto& [name, field] : kFields) {
+        if (!line.empty()) line += ' ';
+        line += name;
+        line += '=';
+        line += std::to_string(tally.*field);
+    }
+    return line;
+}
+
+std::optional<RefereeTally> ParseRefereeTally(std::string_view line) {
+    RefereeTally tally;
+    std::array<bool, kFields.size()> seen{};
+    std::istringstream words{std::string(line)};
+    std::string word;
+    while (words >> word) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string::npos) return std::nullopt;
+        const std::string_view name(word.data(), equals);
+        const char* first = word.data() + equals + 1;
+        const char* last = word.data() + word.size();
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            if (kFields[i].first != name) continue;
+            int value = 0;
+            const auto [end, error] = std::from_chars(first, last, value);
+            if (error != std::errc{} || end != last || first == last) return std::nullopt;
+            tally.*kFields[i].second = value;
+            seen[i] = true;
+        }
+    }
+    for (bool present : seen)
+        if (!present) return std::nullopt;
+    return tally;
+}
+
+bool WriteRefereeFile(const std::filesystem::path& path, const RefereeTally& tally) {
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << FormatRefereeTally(tally) << '\n';
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path, error);
+    return !error;
+}
+
+std::optional<RefereeTally> ReadRefereeFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!std::getline(in, line)) return std::nullopt;
+    return ParseRefereeTally(line);
+}
+
+}  // namespace dw::practice

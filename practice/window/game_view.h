@@ -1,0 +1,42 @@
+// The game picture of a practice table at one screen pixel per picture
+// pixel. A primary-button click that goes down and comes up on the picture
+// reaches the table at the picture point where it came up, as a page element
+// in a browser acts.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/pixel_image.h"
+#include "practice/practice_table.h"
+
+namespace dw::practice {
+
+class GameView : public QWidget {
+public:
+    explicit GameView(PracticeTable& table, QWidget* parent = nullptr);
+
+    // Called before each frame is painted, to move the game's clock on to
+    // the frame's time (see FrameClock).
+    std::function<void()> frameStarting;
+    // Called after each frame is painted and before it reaches the screen,
+    // so that whatever depends on the game's state is up to date when a
+    // player can see it.
+    std::function<void()> framePainted;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PracticeTable& table_;
+    PixelImage picture_;
+    QImage frame_;
+    bool pressedOnGame_ = false;
+};
+
+}  // namespace dw::practice

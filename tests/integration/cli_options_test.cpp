@@ -1,0 +1,49 @@
+#include "tools/daubwise-cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace dw::cli {
+namespace {
+
+TEST(CliOptions, ValidCommandLinesAreRead) {
+    std::string error;
+    const auto play = ParseOptions({"play", "--desktop", "virtual", "--games", "10", "--cards", "6",
+                                    "--seed", "42", "--play-speed", "600"},
+                                   error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_EQ(play->command, Command::Play);
+    EXPECT_EQ(play->desktop, Desktop::Virtual);
+    EXPECT_EQ(play->games, 10);
+    EXPECT_EQ(play->cards, 6);
+    EXPECT_EQ(play->seed, 42u);
+    EXPECT_EQ(play->playSpeedMs, 600);
+
+    const auto read = ParseOptions({"read", "--desktop", "x11"}, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->command, Command::Read);
+    EXPECT_EQ(read->desktop, Desktop::X11);
+    EXPECT_EQ(read->playSpeedMs, 1000);  // the default speed
+    EXPECT_EQ(read->games, 1);
+}
+
+TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"dance", "--desktop", "virtual"},
+        {"play"},  // no desktop
+        {"play", "--desktop", "wayland"},
+        {"play", "--desktop", "virtual", "--cards", "2"},
+        {"play", "--desktop", "virtual", "--games", "0"},
+        {"play", "--desktop", "virtual", "--games", "ten"},
+        {"play", "--desktop", "virtual", "--play-speed", "100"},  // below the least speed
+        {"play", "--desktop", "virtual", "--seed"},               // no value
+        {"play", "--desktop", "virtual", "--colour", "red"},
+    };
+    for (const auto& arguments : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(arguments, error)) << arguments.back();
+        EXPECT_FALSE(error.empty()) << arguments.back();
+    }
+}
+
+}  // namespace
+}  // namespace dw::cli

@@ -1,0 +1,49 @@
+#include "tools/daubwise-cli/x11_run.h"
+
+#include "platform/x11/x11_platform.h"
+#include "practice/referee_report.h"
+#include "tools/daubwise-cli/play_run.h"
+#include "tools/daubwise-cli/read_run.h"
+
+namespace dw::cli {
+namespace {
+
+// Real time: a round of the game takes a few minutes at most, so a game not
+// counted in this long means play is stuck.
+constexpr std::uint32_t kMsPerGameAllowed = 10 * 60 * 1000;
+
+}  // namespace
+
+int RunOnX11(const Options& options, std::ostream& out, std::ostream& err) {
+    std::string whyNot;
+    const auto platform = CreateX11Platform("", whyNot);
+    if (!platform) {
+        err << "daubwise-cli: " << whyNot << '\n';
+        return 2;
+    }
+    if (options.command == Command::Read) return ReadOnDesktop(*platform, out, err);
+
+    PlaySummary summary;
+    summary.hasTruth = !options.refereeFile.empty();
+    PlayOnDesktop(*platform, options, kMsPerGameAllowed, err, summary);
+    if (summary.hasTruth) {
+        // The practice window writes its tally before the frame that shows a
+        // change reaches the screen, so the file already holds every end
+        // screen the engine has counted.
+        const auto tally = practice::ReadRefereeFile(options.refereeFile);
+        if (!tally) {
+            err << "daubwise-cli: cannot read the referee file " << options.refereeFile << '\n';
+            return 1;
+        }
+        summary.trueGames = tally->rounds;
+        summary.trueTokens = tally->tokens;
+        summary.daubs = tally->daubs;
+        summary.bingos = tally->bingos;
+        summary.wrongClicks = tally->wrongClicks;
+        summary.missedBingos = tally->missedBingos;
+    }
+    out << FormatSummary(summary) << std::endl;
+    return summary.Passed() ? 0 : 1;
+}
+
+}  // namespace dw::cli
