@@ -1,6 +1,6 @@
 #include "platform/x11/x11_platform.h"
 
-#include "platform/x11/steady_clock.h"
+#include "platform/steady_clock.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_input.h"
 #include "platform/x11/x11_screen.h"
@@ -21,7 +21,7 @@ struct X11Platform::Services {
     x11::X11WindowSystem windows;
     x11::X11Screen screen;
     x11::X11Input input;
-    x11::SteadyClock clock;
+    SteadyClock clock;
 };
 
 X11Platform::X11Platform(std::unique_ptr<Services> services) : services_(std::move(services)) {}

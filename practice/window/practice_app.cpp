@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/steady_clock.h"
 #include "practice/referee_report.h"
 #include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
-#include "practice/window/wall_clock.h"
 
 namespace dw::practice {
 namespace {
@@ -93,7 +93,7 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     QApplication::setApplicationName(QString::fromLatin1(kPracticeWindowClass));
     QApplication app(argc, argv);
 
-    WallClock wallClock;
+    SteadyClock wallClock;
     FrameClock clock(wallClock);
     PracticeTable table(clock, options);
     PracticeWindow window(table);

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/razurer_idoru_board.h"
+#include "platform/steady_clock.h"
 #include "platform/x11/x11_platform.h"
 #include "practice/practice_table.h"
 #include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
-#include "practice/window/wall_clock.h"
 #include "tests/platform_x11/test_display.h"
 #include "tests/x11play/recording_platform.h"
 #include "vision/window_discovery.h"
@@ -31,7 +31,7 @@ struct TableInWindow {
         window.View().frameStarting = [this] { frames.NextFrame(); };
     }
 
-    practice::WallClock wall;
+    SteadyClock wall;
     practice::FrameClock frames{wall};
     PracticeTable table;
     PracticeWindow window;
