@@ -340,6 +340,13 @@ bool X11WindowSystem::SetForeground(WindowId window) {
 }
 
 bool X11WindowSystem::Activate(WindowId window, bool focus) {
+    // The play step activates the game before every click; asking again for
+    // a window that is already active and on top would only make the window
+    // manager move the focus around just before the click.
+    if (window != kNoWindow && ForegroundWindow() == window) {
+        const std::vector<WindowId> stack = TopLevelWindows();
+        if (!stack.empty() && stack.front() == window) return true;
+    }
     Window managed = None;
     if (!RequestActivation(window, focus, managed)) return false;
     if (managed == None) return true;
