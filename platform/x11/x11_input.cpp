@@ -4,10 +4,18 @@
 #include <X11/keysym.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace dw::x11 {
 namespace {
+
+// A window manager that focuses the window under a click holds the pointer
+// until it has done so, and only then lets the click through. This long at
+// most a button change is awaited before the next event is sent.
+constexpr auto kButtonTakenWait = std::chrono::milliseconds(500);
+constexpr auto kButtonTakenPoll = std::chrono::milliseconds(1);
 
 unsigned int PhysicalButton(MouseButton button) {
     return button == MouseButton::Left ? 1 : 3;
@@ -59,9 +67,19 @@ void X11Input::MoveCursor(Point screen) {
 }
 
 void X11Input::SetButton(MouseButton button, bool down) {
-    auto session = connection_.Begin();
-    XTestFakeButtonEvent(connection_.Dpy(), PhysicalButton(button), down ? True : False,
-                         CurrentTime);
+    {
+        auto session = connection_.Begin();
+        XTestFakeButtonEvent(connection_.Dpy(), PhysicalButton(button), down ? True : False,
+                             CurrentTime);
+    }
+    // A held button event takes the pointer's position when it is let
+    // through, not when it was sent: a cursor move sent before then would
+    // carry the release away from where the button went up. So the change is
+    // awaited until the server reports it.
+    const auto deadline = std::chrono::steady_clock::now() + kButtonTakenWait;
+    while (IsButtonDown(button) != down && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kButtonTakenPoll);
+    }
 }
 
 void X11Input::SetKey(Key key, bool down) {

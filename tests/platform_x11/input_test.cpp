@@ -34,6 +34,33 @@ TEST_F(ManagedDesktop, ClicksLandAtTheComputedPixels) {
     }
 }
 
+// The window manager holds a click on a client window until it has
+// focused and raised it, then lets it through. A pointer moved on straight
+// after the release must not overtake the held click: the release has to
+// reach the window where the button went up, or the application sees the
+// press and release apart and no click at all.
+TEST_F(ManagedDesktop, ClickIsTakenBeforeThePointerMovesOn) {
+    auto window = ShowWindow({300, 200, 835, 689}, 0xFFFFFF);
+    window->SelectInput(ButtonPressMask | ButtonReleaseMask);
+    const Rect rect = Windows().WindowRect(window->Id());
+    const Point away{5, 5};
+
+    for (const Point& target : {Point{40, 30}, Point{500, 450}, Point{267, 244}}) {
+        GetInput().MoveCursor({rect.left + target.x, rect.top + target.y});
+        GetInput().SetButton(MouseButton::Left, true);
+        GetInput().SetButton(MouseButton::Left, false);
+        GetInput().MoveCursor(away);
+
+        XEvent press{};
+        ASSERT_TRUE(NextEvent(Client(), window->Xid(), ButtonPress, press));
+        EXPECT_EQ((Point{press.xbutton.x, press.xbutton.y}), target);
+        XEvent release{};
+        ASSERT_TRUE(NextEvent(Client(), window->Xid(), ButtonRelease, release));
+        EXPECT_EQ((Point{release.xbutton.x, release.xbutton.y}), target);
+    }
+    EXPECT_EQ(GetInput().CursorPosition(), away);
+}
+
 TEST_F(BareDesktop, CursorGoesWhereItIsSent) {
     for (const Point& point : {Point{0, 0}, Point{1279, 1023}, Point{640, 512}, Point{17, 1000}}) {
         GetInput().MoveCursor(point);
