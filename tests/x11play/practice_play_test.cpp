@@ -148,12 +148,6 @@ TEST_F(PracticeOnX11, TableIsFoundAndReadWhereItShows) {
 }
 
 TEST_F(PracticeOnX11, TwoWholeGamesPlayedWithoutAWrongClick) {
-    // Under openbox some synthesised clicks never reach the table, and a
-    // dialog button was once clicked with no dialog showing; until that is
-    // understood this long run is asked for explicitly instead of gating
-    // every build.
-    if (!std::getenv("DAUBWISE_X11_WHOLE_GAMES"))
-        GTEST_SKIP() << "set DAUBWISE_X11_WHOLE_GAMES=1 to play two whole games on X11";
     TableInWindow shown(FastTable(1));
     PracticeTable& table = shown.table;
     PracticeWindow& window = shown.window;
