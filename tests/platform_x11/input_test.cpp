@@ -12,40 +12,20 @@
 namespace dw::testing {
 namespace {
 
+// Each click is followed by the cursor's return, as the engine clicks. The
+// window manager holds a click on a client window until it has focused and
+// raised it, then lets it through; the return must not overtake the held
+// click, or the release reaches the window where the cursor went next and
+// the application sees no click at all.
 TEST_F(ManagedDesktop, ClicksLandAtTheComputedPixels) {
     auto window = ShowWindow({300, 200, 835, 689}, 0xFFFFFF);
     window->SelectInput(ButtonPressMask | ButtonReleaseMask);
     const Rect rect = Windows().WindowRect(window->Id());
     ASSERT_EQ(rect.Width(), 535);
+    const Point away{5, 5};
 
     const Point targets[] = {{0, 0}, {534, 488}, {56, 37}, {267, 244}};
     for (const Point& target : targets) {
-        GetInput().MoveCursor({rect.left + target.x, rect.top + target.y});
-        GetInput().SetButton(MouseButton::Left, true);
-        GetInput().SetButton(MouseButton::Left, false);
-
-        XEvent press{};
-        ASSERT_TRUE(NextEvent(Client(), window->Xid(), ButtonPress, press));
-        EXPECT_EQ(press.xbutton.button, 1u);
-        EXPECT_EQ((Point{press.xbutton.x, press.xbutton.y}), target);
-        XEvent release{};
-        ASSERT_TRUE(NextEvent(Client(), window->Xid(), ButtonRelease, release));
-        EXPECT_EQ((Point{release.xbutton.x, release.xbutton.y}), target);
-    }
-}
-
-// The window manager holds a click on a client window until it has
-// focused and raised it, then lets it through. A pointer moved on straight
-// after the release must not overtake the held click: the release has to
-// reach the window where the button went up, or the application sees the
-// press and release apart and no click at all.
-TEST_F(ManagedDesktop, ClickIsTakenBeforeThePointerMovesOn) {
-    auto window = ShowWindow({300, 200, 835, 689}, 0xFFFFFF);
-    window->SelectInput(ButtonPressMask | ButtonReleaseMask);
-    const Rect rect = Windows().WindowRect(window->Id());
-    const Point away{5, 5};
-
-    for (const Point& target : {Point{40, 30}, Point{500, 450}, Point{267, 244}}) {
         GetInput().MoveCursor({rect.left + target.x, rect.top + target.y});
         GetInput().SetButton(MouseButton::Left, true);
         GetInput().SetButton(MouseButton::Left, false);
@@ -53,6 +33,7 @@ TEST_F(ManagedDesktop, ClickIsTakenBeforeThePointerMovesOn) {
 
         XEvent press{};
         ASSERT_TRUE(NextEvent(Client(), window->Xid(), ButtonPress, press));
+        EXPECT_EQ(press.xbutton.button, 1u);
         EXPECT_EQ((Point{press.xbutton.x, press.xbutton.y}), target);
         XEvent release{};
         ASSERT_TRUE(NextEvent(Client(), window->Xid(), ButtonRelease, release));
