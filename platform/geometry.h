@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 namespace dw {
 
@@ -49,5 +50,16 @@ struct Rect {
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// Readable values where a test reports a mismatch.
+inline std::ostream& operator<<(std::ostream& out, const Point& p) {
+    return out << '(' << p.x << ", " << p.y << ')';
+}
+inline std::ostream& operator<<(std::ostream& out, const Size& s) {
+    return out << s.width << 'x' << s.height;
+}
+inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << '[' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+}
 
 }  // namespace dw
