@@ -9,11 +9,19 @@
 
 namespace dw {
 
+namespace {
+
+int SquaredColourDistance(Colour a, Colour b) {
+    const int dr = RedOf(a) - RedOf(b);
+    const int dg = GreenOf(a) - GreenOf(b);
+    const int db = BlueOf(a) - BlueOf(b);
+    return dr * dr + dg * dg + db * db;
+}
+
+}  // namespace
+
 double ColourDistance(Colour a, Colour b) {
-    const double dr = RedOf(a) - RedOf(b);
-    const double dg = GreenOf(a) - GreenOf(b);
-    const double db = BlueOf(a) - BlueOf(b);
-    return std::sqrt(dr * dr + dg * dg + db * db);
+    return std::sqrt(static_cast<double>(SquaredColourDistance(a, b)));
 }
 
 void CExtBitmap::Clear() {
@@ -35,12 +43,18 @@ bool CExtBitmap::CaptureScreen(Screen& screen, const Rect& rect, int& bitsPerPix
     return true;
 }
 
-bool CExtBitmap::LoadFromResource(int id) {
-    Clear();
+PixelImage LoadTemplateImage(int id) {
     const std::span<const std::uint8_t> file = FindBitmapResource(id);
     CxImageBMP image;
-    if (file.empty() || !image.Decode(file)) return false;
-    Assign(image.ToPlatformBitmap());
+    if (file.empty() || !image.Decode(file)) return {};
+    return image.ToPlatformBitmap();
+}
+
+bool CExtBitmap::LoadFromResource(int id) {
+    Clear();
+    const PixelImage image = LoadTemplateImage(id);
+    if (image.IsEmpty()) return false;
+    Assign(image);
     return true;
 }
 
@@ -56,6 +70,10 @@ void CExtBitmap::Assign(const PixelImage& picture) {
 
 bool CExtBitmap::MatchesAt(const CExtBitmap& frame, int x, int y, Colour key,
                            double tolerance) const {
+    // No distance is negative; past that, squared distances compare the same
+    // as distances and spare a square root per pixel.
+    if (tolerance < 0) return false;
+    const double limit = tolerance * tolerance;
     bool compared = false;
     for (int i = 0; i < height_; ++i) {
         // The template's own rows are read straight from memory: row i from
@@ -65,7 +83,7 @@ bool CExtBitmap::MatchesAt(const CExtBitmap& frame, int x, int y, Colour key,
         for (int j = 0; j < width_; ++j) {
             const Colour t = PixelImage::ToColour(row[j]);
             if (t == key) continue;
-            if (ColourDistance(frame.PixelAt(x + j, y + i), t) > tolerance) return false;
+            if (SquaredColourDistance(frame.PixelAt(x + j, y + i), t) > limit) return false;
             compared = true;
         }
     }

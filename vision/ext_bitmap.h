@@ -14,6 +14,9 @@ namespace dw {
 // The Euclidean distance between the (red, green, blue) triples of two colours.
 double ColourDistance(Colour a, Colour b);
 
+// A bitmap resource as a pixel image; empty when the id does not exist.
+PixelImage LoadTemplateImage(int resourceId);
+
 // A captured frame or a template. Rows are kept bottom-up, the first row in
 // memory being the picture's bottom row, because PixelAt's bounds check is a
 // check of the linear position in that memory (see PixelAt).

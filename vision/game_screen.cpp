@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/game_coordinates.h"
+#include "vision/colour_ops.h"
 #include "vision/ext_bitmap.h"
 #include "vision/window_discovery.h"
 
@@ -26,15 +26,6 @@ Point UnpackPoint(std::int64_t packed) {
             static_cast<std::int32_t>(static_cast<std::uint32_t>(packed))};
 }
 
-bool ChannelsWithin(PixelImage::Pixel a, PixelImage::Pixel b, int tolerance) {
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int ca = static_cast<int>((a >> shift) & 0xFFu);
-        const int cb = static_cast<int>((b >> shift) & 0xFFu);
-        if (std::abs(ca - cb) > tolerance) return false;
-    }
-    return true;
-}
-
 // The locator sits below the engine's input primitives; this is the one
 // fact of them it needs.
 bool PrimaryButtonHeld(const Input& input) {
@@ -42,17 +33,6 @@ bool PrimaryButtonHeld(const Input& input) {
 }
 
 }  // namespace
-
-PixelImage LoadTemplateImage(int resourceId) {
-    CExtBitmap bitmap;
-    if (!bitmap.LoadFromResource(resourceId)) return {};
-    const Size size = bitmap.GetSize();
-    PixelImage image(size.width, size.height);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) image.SetColour(x, y, bitmap.PixelAt(x, y));
-    }
-    return image;
-}
 
 bool FindTemplate(const PixelImage& image, const PixelImage& pattern, Point& found, int tolerance) {
     const int w = pattern.Width();
@@ -65,7 +45,7 @@ bool FindTemplate(const PixelImage& image, const PixelImage& pattern, Point& fou
                 const PixelImage::Pixel* imageRow = image.Row(y + row) + x;
                 const PixelImage::Pixel* patternRow = pattern.Row(row);
                 for (int col = 0; col < w; ++col) {
-                    if (!ChannelsWithin(imageRow[col], patternRow[col], tolerance)) {
+                    if (!ColourNear(imageRow[col], patternRow[col], tolerance)) {
                         agrees = false;
                         break;
                     }
@@ -168,30 +148,30 @@ bool GameScreen::FindGameWindow() {
         return true;
     }
 
+    // The topmost candidate is taken; Daubwise's own window is never one.
     const std::vector<WindowId> candidates = ListCandidateWindows(windows, ownMainWindow_);
+    const auto taken = std::find_if(candidates.begin(), candidates.end(),
+                                    [desktop](WindowId c) { return c != desktop; });
+    if (taken == candidates.end()) return false;
+    const WindowId candidate = *taken;
+    window_ = candidate;
     const Point anchor = GetAnchor();
-    const bool located = anchor != Point{};
-    for (const WindowId candidate : candidates) {
-        if (candidate == ownMainWindow_ || candidate == desktop || window_ != kNoWindow) continue;
-        window_ = candidate;
-        if (located && lockedWindow_ == kNoWindow) {
-            // Only a window that really shows the anchor point (nothing covers
-            // the game there) is confirmed as the game window.
-            const Point screen = WindowToScreen(windows, candidate, anchor);
-            if (TopLevelOf(windows, windows.WindowAt(screen)) == candidate) {
-                lockedWindow_ = candidate;
-            }
-        }
-        if (located && lockedWindow_ != candidate) {
-            // The anchor belonged to a window that no longer shows the game;
-            // kept, it would confirm whatever window lies there next time.
-            lockedWindow_ = kNoWindow;
-            window_ = kNoWindow;
-            Fail();
-            return false;
-        }
+    if (anchor == Point{}) return true;
+    if (lockedWindow_ == kNoWindow) {
+        // Only a window that really shows the anchor point (nothing covers
+        // the game there) is confirmed as the game window.
+        const Point screen = WindowToScreen(windows, candidate, anchor);
+        if (TopLevelOf(windows, windows.WindowAt(screen)) == candidate) lockedWindow_ = candidate;
     }
-    return window_ != kNoWindow;
+    if (lockedWindow_ != candidate) {
+        // The anchor belonged to a window that no longer shows the game;
+        // kept, it would confirm whatever window lies there next time.
+        lockedWindow_ = kNoWindow;
+        window_ = kNoWindow;
+        Fail();
+        return false;
+    }
+    return true;
 }
 
 void GameScreen::Fail() {

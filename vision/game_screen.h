@@ -24,9 +24,6 @@ inline constexpr int kAnchorTemplateA = 151;
 inline constexpr int kAnchorTemplateB = 152;
 inline constexpr int kAnchorTemplateC = 153;
 
-// A bitmap resource as a pixel image; empty when the id does not exist.
-PixelImage LoadTemplateImage(int resourceId);
-
 // Searches the template in the image, row by row from the top and within a
 // row from the left; a position matches when every pixel pair differs by at
 // most the tolerance in each of red, green and blue. On success `found` is

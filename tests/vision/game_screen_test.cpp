@@ -7,6 +7,7 @@
 
 #include "platform/virtual/scene.h"
 #include "platform/virtual/virtual_platform.h"
+#include "vision/ext_bitmap.h"
 
 namespace dw {
 namespace {
