@@ -3,7 +3,6 @@
 // really shows the game window is clicked, never while the user holds the
 // primary button, a press is always followed by its release, and the cursor
 // goes back to where the user left it.
-#include <algorithm>
 
 #include "engine/game_coordinates.h"
 #include "engine/mouse_input.h"
@@ -18,8 +17,7 @@ bool CRazurerIdoruBoard::LocatedGameArea(Rect& area) const {
     if (window == kNoWindow || window != gameScreen_.Window() || anchor == Point{}) return false;
     const Rect windowRect = platform_.Windows().WindowRect(window);
     const Rect game = GameAreaRect(windowRect, anchor);
-    area = {std::max(game.left, windowRect.left), std::max(game.top, windowRect.top),
-            std::min(game.right, windowRect.right), std::min(game.bottom, windowRect.bottom)};
+    area = Intersect(game, windowRect);
     return !area.IsEmpty();
 }
 

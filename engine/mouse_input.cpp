@@ -22,10 +22,6 @@ AbsoluteInputPoint ToAbsoluteInput(Point screen, Size screenSize) {
             ToAbsoluteAxis(screen.y, screenSize.height)};
 }
 
-MouseButton PrimaryButton(const Input& input) {
-    return input.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left;
-}
-
 void SendMouseMove(Input& input, Point screen) {
     input.MoveCursor(screen);
 }

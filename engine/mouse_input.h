@@ -22,9 +22,6 @@ struct AbsoluteInputPoint {
 // pixel wide or high maps everything on that axis to 0.
 AbsoluteInputPoint ToAbsoluteInput(Point screen, Size screenSize);
 
-// The button the user clicks with: the right one when the buttons are swapped.
-MouseButton PrimaryButton(const Input& input);
-
 void SendMouseMove(Input& input, Point screen);
 void SendButtonDown(Input& input);
 void SendButtonUp(Input& input);

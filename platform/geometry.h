@@ -1,6 +1,7 @@
 // Plain geometry and colour types shared by every layer of Daubwise.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 
@@ -50,6 +51,12 @@ struct Rect {
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part two rectangles share; empty (IsEmpty) when they do not overlap.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
 
 // Readable values where a test reports a mismatch.
 inline std::ostream& operator<<(std::ostream& out, const Point& p) {

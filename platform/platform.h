@@ -101,6 +101,11 @@ public:
     virtual bool ButtonsSwapped() const = 0;
 };
 
+// The button the user clicks with: the right one when the buttons are swapped.
+inline MouseButton PrimaryButton(const Input& input) {
+    return input.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left;
+}
+
 class Clock {
 public:
     virtual ~Clock() = default;

@@ -26,12 +26,6 @@ Point UnpackPoint(std::int64_t packed) {
             static_cast<std::int32_t>(static_cast<std::uint32_t>(packed))};
 }
 
-// The locator sits below the engine's input primitives; this is the one
-// fact of them it needs.
-bool PrimaryButtonHeld(const Input& input) {
-    return input.IsButtonDown(input.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left);
-}
-
 }  // namespace
 
 bool FindTemplate(const PixelImage& image, const PixelImage& pattern, Point& found, int tolerance) {
@@ -79,7 +73,7 @@ bool ClickInRect(Platform& platform, std::minstd_rand& random, WindowId window, 
     if (button < 0 || button > 1 || right <= left || bottom <= top) return false;
     if (!platform.Windows().Exists(window)) return false;
     // The user's hand on the button wins: no click lands while it is held.
-    if (PrimaryButtonHeld(input)) return false;
+    if (input.IsButtonDown(PrimaryButton(input))) return false;
 
     const bool primary = button == 0;
     const MouseButton physical =
@@ -199,7 +193,8 @@ void GameScreen::ResetZoomIfSettled(WindowId window) {
 
 bool GameScreen::Locate() {
     std::lock_guard lock(Mutex());
-    if (!FindGameWindow() || PrimaryButtonHeld(platform_.GetInput())) {
+    Input& input = platform_.GetInput();
+    if (!FindGameWindow() || input.IsButtonDown(PrimaryButton(input))) {
         Fail();
         return false;
     }

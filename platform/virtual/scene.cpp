@@ -41,16 +41,6 @@ WindowId AddDialog(VirtualDesktop& desktop, std::string title, const Rect& rect)
     return desktop.AddWindow(std::move(spec));
 }
 
-WindowId AddMinimisedWindow(VirtualDesktop& desktop, std::string className, std::string title,
-                            const Rect& rect) {
-    WindowSpec spec;
-    spec.className = std::move(className);
-    spec.title = std::move(title);
-    spec.rect = rect;
-    spec.minimised = true;
-    return desktop.AddWindow(std::move(spec));
-}
-
 void MoveWindowAt(VirtualDesktop& desktop, std::uint32_t tick, WindowId window, const Rect& rect) {
     desktop.At(tick, [&desktop, window, rect] { desktop.MoveWindow(window, rect); });
 }

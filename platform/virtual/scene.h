@@ -18,8 +18,6 @@ namespace dw {
 // them.
 inline constexpr const char* kChromeClass = "Chrome_WidgetWin_1";
 inline constexpr const char* kFirefoxClass = "MozillaWindowClass";
-inline constexpr const char* kChromiumX11Class = "Chromium";
-inline constexpr const char* kFirefoxX11Class = "firefox";
 
 // A browser's top-level window showing `content` (nothing but its background
 // when none is given), on top and in the foreground.
@@ -33,11 +31,6 @@ WindowId AddStoreAppFrame(VirtualDesktop& desktop, std::string title, const Rect
 
 // A message-box-like dialog on top of everything, in the foreground.
 WindowId AddDialog(VirtualDesktop& desktop, std::string title, const Rect& rect);
-
-// A window that is already minimised (its rectangle is where it would be
-// restored to).
-WindowId AddMinimisedWindow(VirtualDesktop& desktop, std::string className, std::string title,
-                            const Rect& rect);
 
 // The window takes the rectangle `rect` once the clock reaches `tick`.
 void MoveWindowAt(VirtualDesktop& desktop, std::uint32_t tick, WindowId window, const Rect& rect);

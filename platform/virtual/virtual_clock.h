@@ -32,8 +32,6 @@ public:
     // Moves the tick forward at once, in either mode.
     void Advance(std::uint32_t milliseconds);
 
-    Mode GetMode() const { return mode_; }
-
 private:
     std::uint64_t Elapsed() const;
 

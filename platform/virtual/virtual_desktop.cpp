@@ -125,13 +125,6 @@ bool VirtualDesktop::MoveWindow(WindowId window, const Rect& rect) {
     return true;
 }
 
-bool VirtualDesktop::SetTitle(WindowId window, std::string title) {
-    const auto lock = Enter();
-    if (!IsOrdinary(window)) return false;
-    Find(window)->spec.title = std::move(title);
-    return true;
-}
-
 bool VirtualDesktop::SetVisible(WindowId window, bool visible) {
     const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
@@ -145,20 +138,6 @@ bool VirtualDesktop::SetMinimised(WindowId window, bool minimised) {
     if (!IsOrdinary(window)) return false;
     Find(window)->spec.minimised = minimised;
     RepairForeground();
-    return true;
-}
-
-bool VirtualDesktop::SetBackground(WindowId window, Colour background) {
-    const auto lock = Enter();
-    if (!IsOrdinary(window)) return false;
-    Find(window)->spec.background = background;
-    return true;
-}
-
-bool VirtualDesktop::SetImage(WindowId window, PixelImage image) {
-    const auto lock = Enter();
-    if (!IsOrdinary(window)) return false;
-    Find(window)->spec.image = std::move(image);
     return true;
 }
 
@@ -187,11 +166,6 @@ void VirtualDesktop::SetDesktopColour(Colour colour) {
 void VirtualDesktop::SetBitsPerPixel(int bits) {
     const std::lock_guard lock(mutex_);
     bitsPerPixel_ = bits;
-}
-
-void VirtualDesktop::SetDotsPerInch(int dots) {
-    const std::lock_guard lock(mutex_);
-    dotsPerInch_ = dots;
 }
 
 // ---------------------------------------------------------------------------

@@ -57,17 +57,13 @@ public:
     WindowId AddWindow(WindowSpec spec, WindowId parent = kNoWindow);
     bool CloseWindow(WindowId window);                   // With all its descendants.
     bool MoveWindow(WindowId window, const Rect& rect);  // Coordinates as in WindowSpec.
-    bool SetTitle(WindowId window, std::string title);
     bool SetVisible(WindowId window, bool visible);
     bool SetMinimised(WindowId window, bool minimised);
-    bool SetBackground(WindowId window, Colour background);
-    bool SetImage(WindowId window, PixelImage image);
     bool SetContent(WindowId window, std::shared_ptr<WindowContent> content);
     bool LowerToBottom(WindowId window);
 
     void SetDesktopColour(Colour colour);
     void SetBitsPerPixel(int bits);
-    void SetDotsPerInch(int dots);
     void SetButtonsSwapped(bool swapped);
 
     // The simulated user's hand: moves and presses that did not come from the
@@ -75,7 +71,6 @@ public:
     // holds it.
     void UserMoveCursor(Point screen);
     void UserSetButton(MouseButton button, bool down);
-    void UserSetKey(Key key, bool down);
 
     // Runs an action once the clock has reached a tick (at once for a tick
     // already passed, up to 2^31 ms back). Due actions run, in tick order, at

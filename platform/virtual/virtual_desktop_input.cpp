@@ -48,11 +48,6 @@ void VirtualDesktop::UserSetButton(MouseButton button, bool down) {
     SetButtonLocked(button, down, InputSource::User);
 }
 
-void VirtualDesktop::UserSetKey(Key key, bool down) {
-    const auto lock = Enter();
-    SetKeyLocked(key, down, InputSource::User);
-}
-
 bool VirtualDesktop::IsButtonDown(MouseButton button) const {
     const auto lock = Enter();
     return program_.buttons[IndexOf(button)] || user_.buttons[IndexOf(button)];

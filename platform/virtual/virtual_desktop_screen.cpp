@@ -7,11 +7,6 @@
 namespace dw {
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 // Fills the part of `area` (screen coordinates) that lies in `out`, whose
 // top-left pixel is at `outOrigin` on the screen.
 void Fill(PixelImage& out, Point outOrigin, const Rect& area, PixelImage::Pixel pixel) {

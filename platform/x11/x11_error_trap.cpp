@@ -18,6 +18,12 @@ int RecordError(Display* display, XErrorEvent* error) {
     return forwardTo != nullptr ? forwardTo(display, error) : 0;
 }
 
+// Waits for the server only when a request may still be unanswered: after a
+// request with a reply, every error before it has arrived already.
+void SyncIfPending(Display* display) {
+    if (LastKnownRequestProcessed(display) + 1 != NextRequest(display)) XSync(display, False);
+}
+
 }  // namespace
 
 ErrorTrap::ErrorTrap(Display* display) : lock_(trapMutex), display_(display) {
@@ -30,14 +36,14 @@ ErrorTrap::ErrorTrap(Display* display) : lock_(trapMutex), display_(display) {
 
 ErrorTrap::~ErrorTrap() {
     // Errors of requests sent under the trap must arrive while it is set.
-    XSync(display_, False);
+    SyncIfPending(display_);
     XSetErrorHandler(previous_);
     trappedDisplay = nullptr;
     forwardTo = nullptr;
 }
 
 bool ErrorTrap::Failed() {
-    XSync(display_, False);
+    SyncIfPending(display_);
     const bool failed = errorSeen;
     errorSeen = false;
     return failed;

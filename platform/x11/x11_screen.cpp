@@ -41,11 +41,6 @@ std::optional<double> PublishedDotsPerInch(const Connection& c) {
     return dpi;
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 X11Screen::X11Screen(const Connection& connection, bool useSharedMemory) : connection_(connection) {
