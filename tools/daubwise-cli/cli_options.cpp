@@ -82,7 +82,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         } else if (name == "--referee") {
             options.refereeFile = value;
         } else if (name == "--play-speed") {
-            ok = ParseNumber(value, options.playSpeedMs, 200, 3600000);
+            ok = ParseNumber(value, options.playSpeedMs, kLowestPlaySpeed, 3600000);
         } else {
             error = "unknown option '" + name + "'";
             return std::nullopt;

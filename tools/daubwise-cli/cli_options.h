@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/program_options.h"
+
 namespace dw::cli {
 
 enum class Command { Read, Play, Help };
@@ -17,7 +19,7 @@ struct Options {
     int games = 1;
     int cards = 3;  // 1, 3 or 6
     std::uint32_t seed = 1;
-    int playSpeedMs = 1000;
+    int playSpeedMs = ProgramOptions{}.PlaySpeed;
     // x11 play: the practice table's referee file (daubwise-practice
     // --referee), the truth to compare the counts with; empty for a real game.
     std::string refereeFile;

@@ -20,7 +20,7 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(2);
 
 bool PlaySummary::Passed() const {
     if (timedOut) return false;
-    return !hasTruth || (wrongClicks == 0 && games == trueGames && tokens == trueTokens);
+    return !truth || (truth->wrongClicks == 0 && games == truth->rounds && tokens == truth->tokens);
 }
 
 void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msPerGameAllowed,
@@ -71,13 +71,7 @@ PlaySummary RunPlay(const Options& options, std::ostream& progress) {
     PlayOnDesktop(session.Platform(), options, kVirtualMsPerGameAllowed, progress, summary);
 
     // The play thread has ended: the referee is ours alone now.
-    const practice::Referee& referee = session.Table().GetReferee();
-    summary.trueGames = referee.Rounds();
-    summary.trueTokens = referee.TokensShown();
-    summary.daubs = referee.Count(practice::Verdict::Daub);
-    summary.bingos = referee.Count(practice::Verdict::Bingo);
-    summary.wrongClicks = referee.WrongClicks();
-    summary.missedBingos = referee.BingosMissed();
+    summary.truth = practice::RefereeTally::Of(session.Table().GetReferee());
     return summary;
 }
 
@@ -86,10 +80,10 @@ std::string FormatSummary(const PlaySummary& s) {
     line.setf(std::ios::fixed);
     line.precision(3);
     line << "games=" << s.games << " tokens=" << s.tokens;
-    if (s.hasTruth) {
-        line << " true_games=" << s.trueGames << " true_tokens=" << s.trueTokens
-             << " daubs=" << s.daubs << " bingos=" << s.bingos << " wrong_clicks=" << s.wrongClicks
-             << " missed_bingos=" << s.missedBingos;
+    if (const auto& t = s.truth) {
+        line << " true_games=" << t->rounds << " true_tokens=" << t->tokens << " daubs=" << t->daubs
+             << " bingos=" << t->bingos << " wrong_clicks=" << t->wrongClicks
+             << " missed_bingos=" << t->missedBingos;
     }
     line << " steps=" << s.steps << " read_ms=" << s.readMs;
     line.precision(1);

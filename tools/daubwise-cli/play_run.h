@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/platform.h"
+#include "practice/referee_report.h"
 #include "tools/daubwise-cli/cli_options.h"
 
 namespace dw::cli {
@@ -15,15 +17,9 @@ struct PlaySummary {
     // What the engine counted.
     int games = 0;
     int tokens = 0;
-    // What the practice table showed and its referee recorded; unknown
-    // (hasTruth false) when a game nobody referees was played.
-    bool hasTruth = true;
-    int trueGames = 0;
-    int trueTokens = 0;
-    int daubs = 0;
-    int bingos = 0;
-    int wrongClicks = 0;
-    int missedBingos = 0;
+    // What the practice table showed and its referee recorded; none when a
+    // game nobody referees was played.
+    std::optional<practice::RefereeTally> truth;
     std::uint64_t steps = 0;
     double readMs = 0;  // mean wall time of one board refresh
     double virtualSeconds = 0;

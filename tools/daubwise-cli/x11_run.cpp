@@ -24,23 +24,16 @@ int RunOnX11(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.command == Command::Read) return ReadOnDesktop(*platform, out, err);
 
     PlaySummary summary;
-    summary.hasTruth = !options.refereeFile.empty();
     PlayOnDesktop(*platform, options, kMsPerGameAllowed, err, summary);
-    if (summary.hasTruth) {
+    if (!options.refereeFile.empty()) {
         // The practice window writes its tally before the frame that shows a
         // change reaches the screen, so the file already holds every end
         // screen the engine has counted.
-        const auto tally = practice::ReadRefereeFile(options.refereeFile);
-        if (!tally) {
+        summary.truth = practice::ReadRefereeFile(options.refereeFile);
+        if (!summary.truth) {
             err << "daubwise-cli: cannot read the referee file " << options.refereeFile << '\n';
             return 1;
         }
-        summary.trueGames = tally->rounds;
-        summary.trueTokens = tally->tokens;
-        summary.daubs = tally->daubs;
-        summary.bingos = tally->bingos;
-        summary.wrongClicks = tally->wrongClicks;
-        summary.missedBingos = tally->missedBingos;
     }
     out << FormatSummary(summary) << std::endl;
     return summary.Passed() ? 0 : 1;
