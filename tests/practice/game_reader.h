@@ -17,6 +17,7 @@
 #include "practice/template_pack.h"
 #include "vision/colour_ops.h"
 #include "vision/ext_bitmap.h"
+#include "vision/game_screen.h"
 
 namespace dw::practice::testing {
 
@@ -67,34 +68,15 @@ inline PixelImage Crop(const PixelImage& image, Rect r) {
     return out;
 }
 
-// The template search: first position row by row whose every pixel lies
-// within the tolerance in each channel; the template's centre is returned.
+// The assistant's template search over a region of the image; the
+// template's centre is returned.
 inline std::optional<Point> FindTemplate(const PixelImage& image, const PixelImage& tpl,
                                          Rect region, int tolerance) {
-    region.left = std::max(region.left, 0);
-    region.top = std::max(region.top, 0);
-    region.right = std::min(region.right, image.Width());
-    region.bottom = std::min(region.bottom, image.Height());
-    for (int y = region.top; y + tpl.Height() <= region.bottom; ++y)
-        for (int x = region.left; x + tpl.Width() <= region.right; ++x) {
-            bool all = true;
-            for (int ty = 0; ty < tpl.Height() && all; ++ty)
-                for (int tx = 0; tx < tpl.Width() && all; ++tx)
-                    all = ColourNear(PixelImage::ToColour(image.At(x + tx, y + ty)),
-                                     PixelImage::ToColour(tpl.At(tx, ty)), tolerance);
-            if (all) return Point{x + tpl.Width() / 2, y + tpl.Height() / 2};
-        }
-    return std::nullopt;
-}
-
-inline PixelImage Resource(int id) {
-    CExtBitmap bitmap;
-    bitmap.LoadFromResource(id);
-    const Size size = bitmap.GetSize();
-    PixelImage image(size.width, size.height);
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x) image.SetColour(x, y, bitmap.PixelAt(x, y));
-    return image;
+    region = Intersect(region, {0, 0, image.Width(), image.Height()});
+    if (region.IsEmpty()) return std::nullopt;
+    Point found;
+    if (!dw::FindTemplate(Crop(image, region), tpl, found, tolerance)) return std::nullopt;
+    return Point{region.left + found.x, region.top + found.y};
 }
 
 inline int CountNear(const PixelImage& image, Colour colour, Rect inclusive, int tolerance) {
@@ -106,8 +88,8 @@ inline int CountNear(const PixelImage& image, Colour colour, Rect inclusive, int
 // The end button's left edge near a point, confirmed by the dark label and
 // the orange lip; its centre in window coordinates.
 inline std::optional<Point> FindEndButton(const PixelImage& window, Rect region) {
-    std::optional<Point> p = FindTemplate(window, Resource(152), region, 35);
-    if (!p) p = FindTemplate(window, Resource(153), region, 35);
+    std::optional<Point> p = FindTemplate(window, LoadTemplateImage(152), region, 35);
+    if (!p) p = FindTemplate(window, LoadTemplateImage(153), region, 35);
     if (!p) return std::nullopt;
     const Rect bar{p->x + 35, p->y - 8, p->x + 140, p->y + 10};
     if (CountNear(window, 0x212121, bar, 5) < 50 && CountNear(window, 0x000000, bar, 5) < 50)
@@ -122,7 +104,7 @@ inline std::optional<Point> FindEndButton(const PixelImage& window, Rect region)
 // button, searched over the whole window.
 inline std::optional<Point> Locate(const PixelImage& window) {
     const Rect all{0, 0, window.Width(), window.Height()};
-    if (auto a = FindTemplate(window, Resource(151), all, 25)) return a;
+    if (auto a = FindTemplate(window, LoadTemplateImage(151), all, 25)) return a;
     return FindEndButton(window, all);
 }
 

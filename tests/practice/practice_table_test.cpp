@@ -4,14 +4,12 @@
 
 #include <vector>
 
+#include "platform/virtual/virtual_clock.h"
 #include "practice/browser_window.h"
 #include "practice/scripted_player.h"
-#include "tests/practice/manual_clock.h"
 
 namespace dw::practice {
 namespace {
-
-using testing::ManualClock;
 
 TableOptions QuickOptions(std::uint32_t seed, int cards = 0) {
     TableOptions o;
@@ -35,7 +33,7 @@ std::optional<Point> FindCell(const TableView& v, bool called) {
     return std::nullopt;
 }
 
-void RunUntilBoard(PracticeTable& table, ManualClock& clock) {
+void RunUntilBoard(PracticeTable& table, VirtualClock& clock) {
     for (int i = 0; i < 100 && table.View().screen != Screen::Board; ++i) clock.Advance(500);
     ASSERT_EQ(table.View().screen, Screen::Board);
 }
@@ -47,7 +45,7 @@ TEST(PracticeTable, PlaysWholeGamesUnderAScriptedPlayer) {
     for (std::uint32_t seed : {1u, 2u, 3u, 77u}) {
         for (int cards : {0, 1, 3, 6}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " cards " + std::to_string(cards));
-            ManualClock clock;
+            VirtualClock clock;
             TableOptions options = QuickOptions(seed, cards);
             options.lobbyPercent = 50;
             PracticeTable table(clock, options);
@@ -89,7 +87,7 @@ TEST(PracticeTable, PlaysWholeGamesUnderAScriptedPlayer) {
 }
 
 TEST(PracticeTable, DaubsOnlyCalledNumbersAndTheCentreByClick) {
-    ManualClock clock;
+    VirtualClock clock;
     PracticeTable table(clock, QuickOptions(5, 3));
     RunUntilBoard(table, clock);
     clock.Advance(3500);  // three balls
@@ -115,7 +113,7 @@ TEST(PracticeTable, DaubsOnlyCalledNumbersAndTheCentreByClick) {
 }
 
 TEST(PracticeTable, FalseBingoShowsTheOkDialogAndPausesTheBalls) {
-    ManualClock clock;
+    VirtualClock clock;
     PracticeTable table(clock, QuickOptions(9, 6));
     RunUntilBoard(table, clock);
     clock.Advance(1500);
@@ -132,7 +130,7 @@ TEST(PracticeTable, FalseBingoShowsTheOkDialogAndPausesTheBalls) {
 }
 
 TEST(PracticeTable, AnIdlePlayerIsAskedToResume) {
-    ManualClock clock;
+    VirtualClock clock;
     TableOptions options = QuickOptions(11, 1);
     options.idleDialogMs = 5000;
     PracticeTable table(clock, options);
@@ -148,7 +146,7 @@ TEST(PracticeTable, AnIdlePlayerIsAskedToResume) {
 // A player who daubs but never claims: the opponents win the rounds and
 // every complete card is counted as a missed bingo.
 TEST(PracticeTable, UnclaimedBingosAreMissed) {
-    ManualClock clock;
+    VirtualClock clock;
     TableOptions options = QuickOptions(21, 6);
     options.roundsPerGame = 4;
     options.idleDialogMs = 1000000;
@@ -167,7 +165,7 @@ TEST(PracticeTable, UnclaimedBingosAreMissed) {
 }
 
 TEST(PracticeTable, TheEndScreenWaitsForItsButtonAndTheLobbyMayFollow) {
-    ManualClock clock;
+    VirtualClock clock;
     TableOptions options = QuickOptions(4, 3);
     options.roundsPerGame = 1;
     options.lobbyPercent = 100;
@@ -197,21 +195,21 @@ bool SameGame(const TableView& a, const TableView& b) {
 }
 
 TEST(PracticeTable, TheSameSeedGivesTheSameGameHoweverTheClockMoves) {
-    ManualClock slow, fast;
+    VirtualClock slow, fast;
     PracticeTable a(slow, QuickOptions(123));
     PracticeTable b(fast, QuickOptions(123));
     for (int i = 0; i < 300; ++i) slow.Advance(100), a.View();
     fast.Advance(30000);
     EXPECT_TRUE(SameGame(a.View(), b.View()));
 
-    ManualClock other;
+    VirtualClock other;
     PracticeTable c(other, QuickOptions(124));
     other.Advance(30000);
     EXPECT_FALSE(SameGame(a.View(), c.View()));
 }
 
 TEST(PracticeTable, CardsFollowTheBingoColumns) {
-    ManualClock clock;
+    VirtualClock clock;
     PracticeTable table(clock, QuickOptions(8, 6));
     RunUntilBoard(table, clock);
     const TableView v = table.View();
@@ -234,7 +232,7 @@ TEST(PracticeTable, CardsFollowTheBingoColumns) {
 }
 
 TEST(PracticeTable, ANumberHiddenForOneFrameComesBack) {
-    ManualClock clock;
+    VirtualClock clock;
     PracticeTable table(clock, QuickOptions(3, 3));
     RunUntilBoard(table, clock);
     clock.Advance(1000);
@@ -250,7 +248,7 @@ TEST(PracticeTable, ANumberHiddenForOneFrameComesBack) {
 // The window of the virtual desktop: the game at its offset, clicks taken
 // when the button comes up on the game.
 TEST(BrowserWindow, ShowsTheGameAndPassesClicks) {
-    ManualClock clock;
+    VirtualClock clock;
     PracticeTable table(clock, QuickOptions(6, 3));
     RunUntilBoard(table, clock);
     BrowserWindow window(table);

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/virtual/virtual_clock.h"
 #include "practice/scripted_player.h"
-#include "tests/practice/manual_clock.h"
 
 namespace dw::practice {
 namespace {
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "missed_bingos=1 clicks=48 garbage"));
 
 TEST(RefereeReport, TallyIsTheRefereesTruthAfterPlay) {
-    testing::ManualClock clock;
+    VirtualClock clock;
     TableOptions options;
     options.seed = 5;
     options.roundsPerGame = 1;

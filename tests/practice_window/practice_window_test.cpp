@@ -5,16 +5,14 @@
 #include <QTest>
 #include <vector>
 
+#include "platform/virtual/virtual_clock.h"
 #include "practice/practice_table.h"
 #include "practice/window/frame_clock.h"
 #include "practice/window/game_view.h"
-#include "tests/practice/manual_clock.h"
 #include "tests/practice_window/qt_application.h"
 
 namespace dw::practice {
 namespace {
-
-using testing::ManualClock;
 
 // A table on the board screen with balls called, frozen on a manual clock.
 class PracticeWindowTest : public testing::QtSuite {
@@ -51,7 +49,7 @@ protected:
         return {-1, -1};
     }
 
-    ManualClock clock_;
+    VirtualClock clock_;
     PracticeTable table_;
 };
 
@@ -99,7 +97,7 @@ TEST_F(PracticeWindowTest, OnlyAPrimaryClickThatStaysOnThePictureCounts) {
 }
 
 TEST_F(PracticeWindowTest, GameTimeMovesOnlyWithTheFramesShown) {
-    ManualClock wall(clock_.TickCount());
+    VirtualClock wall(VirtualClock::Mode::Virtual, clock_.TickCount());
     FrameClock frames(wall);
     PracticeTable table(frames, Options());
     GameView view(table);

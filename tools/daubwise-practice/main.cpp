@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/virtual/virtual_clock.h"
 #include "practice/practice_table.h"
 #include "practice/scenes.h"
 #include "practice/scripted_player.h"
 #include "practice/table_painter.h"
-#include "vision/cx_image.h"
+#include "tools/write_bitmap.h"
 #ifdef DAUBWISE_PRACTICE_WINDOW
 #include "practice/window/practice_app.h"
 #endif
@@ -20,25 +21,6 @@
 namespace {
 
 using namespace dw::practice;
-
-class StepClock : public dw::Clock {
-public:
-    std::uint32_t TickCount() const override { return now_; }
-    void Sleep(std::uint32_t ms) override { now_ += ms; }
-
-private:
-    std::uint32_t now_ = 0;
-};
-
-bool Save(const dw::PixelImage& picture, const std::filesystem::path& path) {
-    dw::CxImage image;
-    if (!image.FromPlatformBitmap(picture) || !image.SaveToFile(path, dw::CXIMAGE_FORMAT_BMP)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), image.LastError().c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
 
 int Usage(const char* program) {
     std::fprintf(stderr,
@@ -86,25 +68,25 @@ int main(int argc, char** argv) {
     dw::PixelImage picture(kGameWidth, kGameHeight);
     for (const NamedScene& scene : AllScenes()) {
         PaintTable(scene.view, picture);
-        ok = Save(picture, folder / (scene.name + ".bmp")) && ok;
+        ok = dw::tools::WriteBitmap(picture, folder / (scene.name + ".bmp")) && ok;
     }
 
     // One game of the seeded table: the first frame of every screen met.
-    StepClock clock;
+    dw::VirtualClock clock;
     PracticeTable table(clock, options);
     std::set<Screen> seen;
     for (int step = 0; step < 20000 && table.GetReferee().Games() == 0; ++step) {
         const TableView view = table.View();
         if (seen.insert(view.screen).second) {
             table.Paint(picture);
-            ok =
-                Save(picture, folder / ("game-" + std::string(ScreenName(view.screen)) + ".bmp")) &&
-                ok;
+            ok = dw::tools::WriteBitmap(
+                     picture, folder / ("game-" + std::string(ScreenName(view.screen)) + ".bmp")) &&
+                 ok;
         }
         if (step % 3 == 0) PlayOneStep(table);
         clock.Sleep(500);
     }
     table.Paint(picture);
-    ok = Save(picture, folder / "game-end.bmp") && ok;
+    ok = dw::tools::WriteBitmap(picture, folder / "game-end.bmp") && ok;
     return ok ? 0 : 1;
 }

@@ -5,21 +5,7 @@
 
 #include "practice/resource_pack.h"
 #include "practice/view_pictures.h"
-#include "vision/cx_image.h"
-
-namespace {
-
-bool Write(const dw::PixelImage& picture, const std::filesystem::path& path) {
-    dw::CxImage image;
-    if (image.FromPlatformBitmap(picture) && image.SaveToFile(path, dw::CXIMAGE_FORMAT_BMP)) {
-        std::printf("%s\n", path.c_str());
-        return true;
-    }
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), image.LastError().c_str());
-    return false;
-}
-
-}  // namespace
+#include "tools/write_bitmap.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -32,7 +18,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     int failures = 0;
     for (const int id : dw::practice::PackIds())
-        failures += !Write(dw::practice::PackImage(id), folder / (std::to_string(id) + ".bmp"));
-    failures += !Write(dw::practice::DrawAppIcon(), argv[2]);
+        failures += !dw::tools::WriteBitmap(dw::practice::PackImage(id),
+                                            folder / (std::to_string(id) + ".bmp"));
+    failures += !dw::tools::WriteBitmap(dw::practice::DrawAppIcon(), argv[2]);
     return failures == 0 ? 0 : 1;
 }
