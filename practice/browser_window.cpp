@@ -1,9 +1,14 @@
 #include "practice/browser_window.h"
 
+#include <algorithm>
+
 #include "practice/canvas.h"
 
 namespace dw::practice {
 
+namespace {
+
+// Everything but the game picture.
 void PaintBrowserChrome(PixelImage& canvas) {
     Canvas c(canvas);
     const int w = canvas.Width();
@@ -21,13 +26,25 @@ void PaintBrowserChrome(PixelImage& canvas) {
     c.DrawText(Font::Text, "FORTUNE BINGO", kGameOffset.x, 92, MakeColour(30, 60, 120), 2);
 }
 
-void BrowserWindow::Paint(PixelImage& canvas) {
+}  // namespace
+
+void PaintBrowserPage(PixelImage& canvas, const PixelImage& picture) {
     PaintBrowserChrome(canvas);
+    // The part of the picture that the canvas holds, row by row.
+    const int left = std::max(kGameOffset.x, 0);
+    const int right = std::min(kGameOffset.x + picture.Width(), canvas.Width());
+    if (left >= right) return;
+    for (int y = 0; y < picture.Height(); ++y) {
+        const int row = kGameOffset.y + y;
+        if (row < 0 || row >= canvas.Height()) continue;
+        const PixelImage::Pixel* from = picture.Row(y) + (left - kGameOffset.x);
+        std::copy(from, from + (right - left), canvas.Row(row) + left);
+    }
+}
+
+void BrowserWindow::Paint(PixelImage& canvas) {
     table_.Paint(picture_);
-    for (int y = 0; y < picture_.Height(); ++y)
-        for (int x = 0; x < picture_.Width(); ++x)
-            if (canvas.Contains(kGameOffset.x + x, kGameOffset.y + y))
-                canvas.At(kGameOffset.x + x, kGameOffset.y + y) = picture_.At(x, y);
+    PaintBrowserPage(canvas, picture_);
 }
 
 void BrowserWindow::OnButton(MouseButton button, bool down, Point windowPoint) {

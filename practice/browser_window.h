@@ -31,8 +31,8 @@ private:
     bool pressedOnGame_ = false;
 };
 
-// Draws the browser's chrome and page (everything but the game picture)
-// over the whole canvas.
-void PaintBrowserChrome(PixelImage& canvas);
+// Draws the browser's chrome and page over the whole canvas, with the game
+// picture at its place on the page.
+void PaintBrowserPage(PixelImage& canvas, const PixelImage& picture);
 
 }  // namespace dw::practice

@@ -14,8 +14,8 @@ void Canvas::Fill(const Rect& r, Colour c) {
     const PixelImage::Pixel p = PixelImage::FromColour(c);
     const int x0 = std::max(r.left, 0), x1 = std::min(r.right, image_.Width());
     const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, image_.Height());
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) image_.At(x, y) = p;
+    if (x0 >= x1) return;
+    for (int y = y0; y < y1; ++y) std::fill(image_.Row(y) + x0, image_.Row(y) + x1, p);
 }
 
 void Canvas::Gradient(const Rect& r, Colour top, Colour bottom) {

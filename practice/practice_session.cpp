@@ -1,16 +1,15 @@
 #include "practice/practice_session.h"
 
+#include "platform/virtual/scene.h"
+
 namespace dw::practice {
 
 PracticeSession::PracticeSession(VirtualDesktop& desktop, Clock& clock, TableOptions options,
                                  Point at)
     : desktop_(desktop), table_(std::make_unique<PracticeTable>(clock, options)) {
-    WindowSpec spec;
-    spec.className = kBrowserClass;
-    spec.title = kBrowserTitle;
-    spec.rect = {at.x, at.y, at.x + kBrowserSize.width, at.y + kBrowserSize.height};
-    spec.content = std::make_shared<BrowserWindow>(*table_);
-    window_ = desktop_.AddWindow(std::move(spec));
+    window_ = AddBrowserWindow(desktop_, kBrowserClass, kBrowserTitle,
+                               {at.x, at.y, at.x + kBrowserSize.width, at.y + kBrowserSize.height},
+                               std::make_shared<BrowserWindow>(*table_));
 }
 
 PracticeSession::~PracticeSession() {

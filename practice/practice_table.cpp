@@ -119,10 +119,7 @@ void PracticeTable::StartRound(std::uint32_t at) {
 void PracticeTable::RelightPanel() {
     view_.lit.fill(LitStyle::Unlit);
     for (int i = 0; i < view_.ballsCalled; ++i) {
-        const int age = view_.ballsCalled - 1 - i;
-        view_.lit[balls_[i]] = age == 0  ? LitStyle::Red
-                               : age < 5 ? LitStyle::BrightBlue
-                                         : LitStyle::DarkBlue;
+        view_.lit[balls_[i]] = LitStyleOfAge(view_.ballsCalled - 1 - i);
     }
 }
 
@@ -264,11 +261,6 @@ void PracticeTable::ShiftCellGlyph(int slot, int cell, int shift) {
     view_.flaws.shiftedCard = slot;
     view_.flaws.shiftedCell = cell;
     view_.flaws.shift = shift;
-}
-
-void PracticeTable::SetColourNoise(int amplitude) {
-    std::lock_guard lock(mutex_);
-    view_.flaws.noise = amplitude;
 }
 
 void PracticeTable::HideLitNumberOnce(int number) {

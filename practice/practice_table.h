@@ -60,10 +60,7 @@ public:
 
     // Flaws of the coming frames.
     void ShiftCellGlyph(int slot, int cell, int shift);
-    void SetColourNoise(int amplitude);
     void HideLitNumberOnce(int number);
-
-    const TableOptions& Options() const { return options_; }
 
 private:
     std::uint32_t Random(std::uint32_t range);

@@ -21,10 +21,7 @@ TableView BoardScene(int cardCount, RoundPattern pattern) {
     // Every third number is called, in the order 3, 6, 9, ...
     const int called = 25;
     for (int i = 0; i < called; ++i) {
-        const int age = called - 1 - i;
-        v.lit[3 * (i + 1)] = age == 0  ? LitStyle::Red
-                             : age < 5 ? LitStyle::BrightBlue
-                                       : LitStyle::DarkBlue;
+        v.lit[3 * (i + 1)] = LitStyleOfAge(called - 1 - i);
     }
     v.lastBall = 3 * called;
     v.ballsCalled = called;

@@ -22,8 +22,6 @@ enum class Screen {
     Lobby,         // the site's room list: not a screen of the game itself
 };
 
-inline constexpr int kScreenCount = 8;
-
 std::string_view ScreenName(Screen screen);
 
 // How a number shows in the called-numbers panel.
@@ -33,6 +31,11 @@ enum class LitStyle {
     BrightBlue,  // one of the last few calls
     Red,         // the newest call, drawn one pixel higher
 };
+
+// How a called number is lit, by how many calls came after it.
+constexpr LitStyle LitStyleOfAge(int age) {
+    return age == 0 ? LitStyle::Red : age < 5 ? LitStyle::BrightBlue : LitStyle::DarkBlue;
+}
 
 struct Card {
     std::array<int, kCellsPerCard> numbers{};  // CellIndex order; 0 in the centre

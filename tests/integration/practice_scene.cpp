@@ -36,15 +36,9 @@ bool LocateAndRead(CRazurerIdoruBoard& board) {
 }
 
 void StillGame::Paint(PixelImage& canvas) {
-    practice::PaintBrowserChrome(canvas);
     PixelImage picture(practice::kGameWidth, practice::kGameHeight);
     practice::PaintTable(view_, picture);
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const Point at{practice::kGameOffset.x + x, practice::kGameOffset.y + y};
-            if (canvas.Contains(at.x, at.y)) canvas.At(at.x, at.y) = picture.At(x, y);
-        }
-    }
+    practice::PaintBrowserPage(canvas, picture);
 }
 
 WindowId AddStillGame(VirtualDesktop& desktop, const practice::TableView& view, const Rect& rect,

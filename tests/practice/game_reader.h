@@ -53,10 +53,7 @@ inline PixelImage Paint(const TableView& view) {
 // The browser window showing the picture.
 inline PixelImage WindowShot(const PixelImage& picture) {
     PixelImage window(kBrowserSize.width, kBrowserSize.height);
-    PaintBrowserChrome(window);
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            window.At(kGameOffset.x + x, kGameOffset.y + y) = picture.At(x, y);
+    PaintBrowserPage(window, picture);
     return window;
 }
 
