@@ -10,5 +10,5 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 
 "$repo/scripts/setup.sh"
-echo "Daubwise plays three games of the practice table on the virtual desktop:" >&2
+echo "Daubwise plays the practice table on the virtual desktop:" >&2
 exec "$build_dir/tools/daubwise-cli/daubwise-cli" play --desktop virtual --games 3 "$@"

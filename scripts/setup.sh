@@ -23,12 +23,17 @@ done
 
 if ((${#missing[@]})); then
     echo "setup: installing ${missing[*]}" >&2
-    sudo_cmd=()
+    # sudo resets the environment, so the variable goes through env.
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
     if [[ $(id -u) -ne 0 ]]; then
-        sudo_cmd=(sudo)
+        if ! command -v sudo >/dev/null; then
+            echo "setup: run this as root or install sudo to install the packages" >&2
+            exit 1
+        fi
+        as_root=(sudo "${as_root[@]}")
     fi
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
 cmake -S "$repo" -B "$build_dir" -G Ninja ${DAUBWISE_CMAKE_ARGS:-} >&2

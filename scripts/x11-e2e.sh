@@ -26,7 +26,7 @@ while (($#)); do
     esac
 done
 
-for program in Xvfb openbox xprop xwininfo xev; do
+for program in Xvfb openbox xwininfo xev; do
     if ! command -v "$program" >/dev/null; then
         echo "x11-e2e: $program is not installed; skipped" >&2
         exit 77
