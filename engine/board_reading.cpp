@@ -156,7 +156,7 @@ bool CRazurerIdoruBoard::LocateAndRead() {
     }
     Rect rect;
     GetGameRect(rect);
-    ReadGame(rect);
+    ReadGame(rect, FrameSource::LocateSnapshot);
     return boardVisible;
 }
 
@@ -171,6 +171,10 @@ Point CRazurerIdoruBoard::GameToScreen(Point clickPoint) const {
 }
 
 bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect) {
+    return ReadGame(gameRect, FrameSource::Screen);
+}
+
+bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
     const Guard guard = Lock();
     WindowSystem& windows = platform_.Windows();
     lastScreen = ScreenKind::None;
@@ -180,7 +184,13 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect) {
         return true;
     }
     CExtBitmap frame;
-    const bool captured = frame.CaptureScreen(platform_.GetScreen(), gameRect, frameBitDepth);
+    bool captured = false;
+    if (source == FrameSource::LocateSnapshot && gameScreen_.CopyFromSnapshot(gameRect, frame)) {
+        frameBitDepth = platform_.GetScreen().BitsPerPixel();
+        captured = true;
+    } else {
+        captured = frame.CaptureScreen(platform_.GetScreen(), gameRect, frameBitDepth);
+    }
     if (!captured || frameBitDepth == 8) {
         if (!windows.Exists(gameWindow)) {
             SetStatusText(kStatusGameNotFound);

@@ -113,8 +113,12 @@ public:
 
 private:
     enum class EndScreen { Round, Game };
+    // Where a read takes its frame: a fresh copy of the screen, or the copy
+    // the locator has just made of the window, when it holds the game area.
+    enum class FrameSource { Screen, LocateSnapshot };
 
     bool LocateAndRead();
+    bool ReadGame(const Rect& gameRect, FrameSource source);
     void SetWaiting();
     int MatchCellNumber(const CExtBitmap& frame, Point at) const;
     void ReadCells(const CExtBitmap& frame);

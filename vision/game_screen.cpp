@@ -321,6 +321,23 @@ char GameScreen::CheckEndButton(bool click) {
     return 'X';
 }
 
+bool GameScreen::CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame) {
+    std::lock_guard lock(Mutex());
+    if (window_ == kNoWindow || screenRect.IsEmpty() || screenRect.left < 0 || screenRect.top < 0) {
+        return false;
+    }
+    const Rect window = platform_.Windows().WindowRect(window_);
+    if (Intersect(screenRect, window) != screenRect) return false;
+    // The snapshot is the window's rectangle and one more column and row.
+    const Size shot = snapshot_.Image().GetSize();
+    const Rect inWindow{screenRect.left - window.left, screenRect.top - window.top,
+                        screenRect.right - window.left, screenRect.bottom - window.top};
+    if (inWindow.right > shot.width || inWindow.bottom > shot.height) return false;
+    frame.Assign(snapshot_.CropRegion(window_, inWindow.left, inWindow.top, inWindow.right - 1,
+                                      inWindow.bottom - 1));
+    return true;
+}
+
 int GameScreen::ReadNumber() {
     std::lock_guard lock(Mutex());
     const Point a = GetAnchor();

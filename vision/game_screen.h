@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "vision/ext_bitmap.h"
 #include "vision/text_recog.h"
 #include "vision/window_snapshot.h"
 
@@ -72,6 +73,11 @@ public:
     // The number the end screen shows up and to the left of the anchor; 0
     // when none is read.
     int ReadNumber();
+    // The pixels of a screen rectangle as the last Locate copied them, so a
+    // frame read right after it needs no second copy of the screen. False
+    // (and the frame untouched) when that copy does not hold the whole
+    // rectangle: it leaves the window or lies left of or above the screen.
+    bool CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame);
 
     // A newly met game window whose zoom reset is still pending.
     bool WindowSettling() const;

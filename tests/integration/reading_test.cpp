@@ -98,5 +98,50 @@ TEST_F(ReadingTest, NumberMissedInOneFrameStaysCalled) {
     EXPECT_EQ(board.lastScreen, ScreenKind::Board);
 }
 
+// The practice desktop with its screen copies counted.
+class CountingPlatform final : public Platform, private Screen {
+public:
+    explicit CountingPlatform(Platform& real) : real_(real) {}
+
+    std::string_view Name() const override { return real_.Name(); }
+    WindowSystem& Windows() override { return real_.Windows(); }
+    Screen& GetScreen() override { return *this; }
+    Input& GetInput() override { return real_.GetInput(); }
+    Clock& GetClock() override { return real_.GetClock(); }
+
+    int captures = 0;
+
+private:
+    Size ScreenSize() const override { return real_.GetScreen().ScreenSize(); }
+    int BitsPerPixel() const override { return real_.GetScreen().BitsPerPixel(); }
+    int DotsPerInch() const override { return real_.GetScreen().DotsPerInch(); }
+    PixelImage Capture(const Rect& screenRect) override {
+        ++captures;
+        return real_.GetScreen().Capture(screenRect);
+    }
+
+    Platform& real_;
+};
+
+// The locator copies the whole window to find the game; the read that
+// follows takes its frame from that copy instead of copying the screen again.
+TEST(Reading, OneScreenCopyPerRead) {
+    cli::PracticeDesktop session(TableOf(6, 3));
+    AdvanceToBoard(session, 20);
+    CountingPlatform counted(session.Platform());
+    CRazurerIdoruBoard board(counted);
+    ASSERT_TRUE(LocateAndRead(board));
+
+    counted.captures = 0;
+    ASSERT_TRUE(board.RefreshBoard());
+    EXPECT_EQ(counted.captures, 1);
+    const practice::TableView view = session.Table().View();
+    ASSERT_EQ(board.cardCount, view.cardCount);
+    for (int column = 0; column < practice::kColumns; ++column)
+        for (int row = 0; row < practice::kRows; ++row)
+            EXPECT_EQ(board.cards.At(column, row, 5).number,
+                      view.cards[5].numbers[practice::CellIndex(column, row)]);
+}
+
 }  // namespace
 }  // namespace dw::integration
