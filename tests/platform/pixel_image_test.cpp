@@ -38,5 +38,29 @@ TEST(Rect, ExclusiveEdges) {
     EXPECT_TRUE((Rect{5, 5, 5, 9}.IsEmpty()));
 }
 
+TEST(Rect, IntersectKeepsTheSharedPart) {
+    const Rect frame{0, 0, 100, 50};
+    struct Case {
+        Rect other;
+        Rect shared;  // meaningful only when not empty
+        bool empty;
+    };
+    const Case cases[] = {
+        {{20, 10, 60, 30}, {20, 10, 60, 30}, false},    // inside
+        {{-10, -5, 40, 20}, {0, 0, 40, 20}, false},     // over the top-left corner
+        {{90, 40, 120, 70}, {90, 40, 100, 50}, false},  // over the bottom-right corner
+        {{100, 0, 120, 50}, {}, true},                  // touching the right edge only
+        {{-30, 60, -10, 80}, {}, true},                 // apart
+    };
+    for (const Case& c : cases) {
+        const Rect shared = Intersect(frame, c.other);
+        EXPECT_EQ(shared.IsEmpty(), c.empty) << c.other;
+        if (!c.empty) {
+            EXPECT_EQ(shared, c.shared) << c.other;
+        }
+        EXPECT_EQ(shared, Intersect(c.other, frame)) << c.other;
+    }
+}
+
 }  // namespace
 }  // namespace dw
