@@ -328,7 +328,7 @@ bool GameScreen::CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame) {
     }
     const Rect window = platform_.Windows().WindowRect(window_);
     if (Intersect(screenRect, window) != screenRect) return false;
-    // The snapshot is the window's rectangle and one more column and row.
+    // A window that grew since the copy was made is not all in it.
     const Size shot = snapshot_.Image().GetSize();
     const Rect inWindow{screenRect.left - window.left, screenRect.top - window.top,
                         screenRect.right - window.left, screenRect.bottom - window.top};
