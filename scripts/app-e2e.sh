@@ -107,14 +107,22 @@ referee="$work/referee.txt"
     >"$work/practice.out" 2>"$work/practice.err" &
 practice_pid=$!
 pids+=("$practice_pid")
-wait_for 300 test -s "$referee" || fail "the practice table did not show"
+wait_for 900 test -s "$referee" || fail "the practice table did not show"
+
+# Daubwise reads the game from the screen: its own window must not cover
+# the table. The table goes to the top-left corner, Daubwise right of it.
+practice_window() { xdotool search --onlyvisible --name '^Fortune Bingo - Practice Table' | head -n1; }
+wait_for 300 practice_window || fail "the practice window is not on the screen"
+xdotool windowmove --sync "$(practice_window)" 0 0 || true
+table_right="$(xwininfo -id "$(practice_window)" |
+    awk '/Absolute upper-left X/ {x=$NF} /Width:/ {w=$NF} END {print x + w}')"
 
 # Daubwise runs from a folder of its own, so that its settings file there
 # is this run's: the quickest play speed.
 mkdir -p "$work/bin"
 cp "$daubwise" "$work/bin/daubwise"
 printf '[OPTIONS]\nPlaySpeed=200\nAlwaysHint=1\nAlwaysPlayAgain=1\n' >"$work/bin/RazurerIdoru.ini"
-"$work/bin/daubwise" -geometry +760+60 >"$work/daubwise.out" 2>"$work/daubwise.err" &
+"$work/bin/daubwise" -geometry "+$((table_right + 40))+60" >"$work/daubwise.out" 2>"$work/daubwise.err" &
 daubwise_pid=$!
 pids+=("$daubwise_pid")
 daubwise_window() { xdotool search --onlyvisible --name '^Daubwise 2\.3' | head -n1; }

@@ -18,7 +18,15 @@ QRect ToQRect(const Rect& rect) {
 }
 
 QFont FontFor(FontRole role) {
-    QFont font(role == FontRole::Cell ? "MS Sans Serif" : "Arial");
+    QFont font;
+    // The faces the pictures were laid out for, then the narrow faces that
+    // fit two digits into a cell where those are missing (as on Linux).
+    if (role == FontRole::Cell) {
+        font.setFamilies({"MS Sans Serif", "Liberation Sans Narrow", "Nimbus Sans Narrow",
+                          "DejaVu Sans Condensed"});
+    } else {
+        font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+    }
     font.setPixelSize(FontPixelHeight(role == FontRole::Cell ? 8 : 10));
     font.setBold(role == FontRole::Counter);
     font.setStyleHint(QFont::SansSerif);

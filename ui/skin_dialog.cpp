@@ -88,7 +88,8 @@ void CSkinDialog::paintEvent(QPaintEvent*) {
     const int sourceTop = expanded_ ? 0 : collapseOffset_;
     painter.fillRect(rect(), Qt::black);
     painter.drawImage(QPoint(0, 0), Picture(kSkinBitmapId), QRect(0, sourceTop, width(), height()));
-    QFont font("Arial");
+    QFont font;
+    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(FontPixelHeight(kStatusFontPoints));
     painter.setFont(font);

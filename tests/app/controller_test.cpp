@@ -123,7 +123,7 @@ TEST_P(LostWindowTest, AutoPlayStopsAtTheNextTick) {
     GetParam().lose(Desktop(), TableWindow());
     EXPECT_TRUE(RunUntil(2000, [&] { return !dialog.Running(); }));
     EXPECT_FALSE(dialog.Board().PlayThreadRunning());
-    EXPECT_NE(Pane(0), kStatusPlaying);
+    EXPECT_EQ(Pane(0), dialog.Board().GetStatusText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         LostWindowCase{"hidden", [](VirtualDesktop& d, WindowId w) { d.SetVisible(w, false); }},
         LostWindowCase{"minimised",
                        [](VirtualDesktop& d, WindowId w) { d.SetMinimised(w, true); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ControllerTest, HoldingTheButtonStillForThreeSecondsStopsAutoPlay) {
     OpenTable();
@@ -263,7 +263,9 @@ TEST_F(ControllerTest, PlayHintRetriesTenTimesWhenTheBoardIsGone) {
     ASSERT_TRUE(RunUntilBoardRead());
     dialog.OnPlayHint();
     ASSERT_TRUE(timers_.IsRunning(kTimerHintFollowUp));
-    Desktop().SetVisible(TableWindow(), false);
+    // The game goes, and the last read found no board.
+    Desktop().CloseWindow(TableWindow());
+    dialog.Board().boardVisible = false;
     timers_.setLog.clear();
     RunUntil(10000, [&] { return !timers_.IsRunning(kTimerHintFollowUp); });
     EXPECT_FALSE(timers_.IsRunning(kTimerHintFollowUp));

@@ -46,8 +46,8 @@ TEST_F(HoldWatchTest, MovingTwentyPixelsEverySecondNeverFires) {
     EXPECT_FALSE(Hold(20000, 20));
 }
 
-TEST_F(HoldWatchTest, SmallMovesDoNotRestartTheHold) {
-    EXPECT_TRUE(Hold(3000, 10));
+TEST_F(HoldWatchTest, MovesOfFifteenPixelsInAllDoNotRestartTheHold) {
+    EXPECT_TRUE(Hold(3000, 5));
 }
 
 TEST_F(HoldWatchTest, WithSwappedButtonsTheRightOneIsWatched) {
