@@ -10,8 +10,8 @@
 #
 #   scripts/app-e2e.sh [--seed N] [--shots DIR]
 #
-# --shots DIR keeps the screenshots of Daubwise's window (expanded,
-# mid-game, and collapsed). Uses the build in DAUBWISE_BUILD_DIR (default
+# --shots DIR keeps screenshots of Daubwise's window (expanded, playing,
+# stopped mid-game, collapsed) and of the desktop while it plays. Uses the build in DAUBWISE_BUILD_DIR (default
 # build/); exits 77 when a needed program is missing.
 set -euo pipefail
 
@@ -64,43 +64,9 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths="$1"
-    shift
-    for ((t = 0; t < tenths; t++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$repo/scripts/x11-desktop.sh"
+start_x11_desktop
 say "display $DISPLAY"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Openbox is ready once a probe window it was asked to map is viewable.
-probe_mapped() {
-    xev -geometry 20x20+0+0 -name app-e2e-probe >/dev/null 2>&1 &
-    local probe=$!
-    local viewable=1
-    for ((t = 0; t < 10; t++)); do
-        if xwininfo -name app-e2e-probe 2>/dev/null | grep -q IsViewable; then
-            viewable=0
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
-    return $viewable
-}
-wait_for 150 probe_mapped || fail "openbox does not map windows"
 
 referee="$work/referee.txt"
 "$practice" --referee "$referee" --seed "$seed" --pace quick \
@@ -163,6 +129,10 @@ checked=0
 for attempt in 1 2 3 4 5; do
     wait_for 600 bash -c "grep -qE 'daubs=([5-9]|[1-9][0-9]+)' '$referee'" ||
         fail "Daubwise does not daub: $(tally)"
+    if [[ -n $shots ]]; then
+        shoot_window "$shots/daubwise-playing.png"
+        import -window root -crop "$((wx + ww + 10))x700+0+0" "$shots/desktop-playing.png"
+    fi
     press_start_stop
     sleep 2.5
     import -window root "$work/screen.png"
@@ -190,13 +160,24 @@ if [[ -n $shots ]]; then
     press_collapse
     sleep 0.5
     shoot_window "$shots/daubwise-collapsed.png"
-    press_collapse
+    # Collapsed, the button sits 234 pixels higher.
+    press $((117 + 48)) $((269 + 16 - 234))
+    sleep 0.5
 fi
 
 # Esc closes the window (a real key press into it); the program prints
 # what it counted as it ends.
-xdotool windowactivate --sync "$window" key Escape
-wait_for 100 bash -c "! kill -0 $daubwise_pid" || fail "Daubwise did not close"
+# Ended, or ended and not yet waited for.
+gone() { [[ "$(ps -o stat= -p "$1" 2>/dev/null)" =~ ^(Z.*)?$ ]]; }
+for attempt in 1 2 3; do
+    # A click on the status line gives Daubwise the focus, once the window
+    # manager has taken it.
+    press 20 $((skin_height - 10))
+    sleep 0.5
+    xdotool key Escape
+    wait_for 50 gone "$daubwise_pid" && break
+done
+gone "$daubwise_pid" || fail "Daubwise did not close"
 wait "$daubwise_pid" || fail "daubwise exited with an error"
 counted="$(tail -n1 "$work/daubwise.out")"
 say "daubwise: $counted"

@@ -32,8 +32,11 @@ def card_origin(card_count, card):
 
 
 def is_orange(rgb):
+    # The daub disc's oranges, also where the number's edges blend into
+    # them; not the card's cream, the dark or blue numbers, nor the red of
+    # the hint arrows and of unread cells.
     r, g, b = rgb
-    return r > 230 and 100 < g < 205 and b < 150
+    return r >= 150 and 0.3 * r <= g <= 0.8 * r and b <= 0.6 * r
 
 
 def main(screen, skin_x, skin_y, read_file):
