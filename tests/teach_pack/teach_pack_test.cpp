@@ -34,10 +34,11 @@ struct Output {
 };
 
 // Runs daubwise-cli with these arguments (each quoted) and returns its exit
-// status and standard output.
+// status and what it wrote to standard output and standard error.
 Output RunCli(const std::vector<std::string>& arguments) {
     std::string command = "'" DAUBWISE_CLI_PATH "'";
     for (const std::string& a : arguments) command += " '" + a + "'";
+    command += " 2>&1";
     Output out;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return out;
@@ -49,12 +50,20 @@ Output RunCli(const std::vector<std::string>& arguments) {
     return out;
 }
 
-// The value of key=value in a summary line; -1 when absent.
-long SummaryValue(const std::string& summary, const std::string& key) {
+// The summary line that ends a play's output.
+std::string SummaryLine(const std::string& output) {
+    const std::string text = "\n" + output;
+    const auto start = text.rfind("\ngames=");
+    if (start == std::string::npos) return {};
+    return text.substr(start + 1, text.find('\n', start + 1) - start - 1);
+}
+
+// The value of key=value in a play's summary line; -1 when absent.
+long SummaryValue(const std::string& output, const std::string& key) {
+    const std::string summary = " " + SummaryLine(output);
     const auto at = summary.find(" " + key + "=");
-    const auto start = at == std::string::npos ? summary.rfind(key + "=", 0) : at + 1;
-    if (start == std::string::npos) return -1;
-    return std::stol(summary.substr(start + key.size() + 1));
+    if (at == std::string::npos) return -1;
+    return std::stol(summary.substr(at + key.size() + 2));
 }
 
 // A screenshot: the desktop around a browser window that shows the game
@@ -67,8 +76,7 @@ PixelImage Screenshot(const TableView& view, Point origin) {
     for (int y = 0; y < origin.y - 4; ++y)
         for (int x = 0; x < shot.Width(); ++x) shot.SetColour(x, y, MakeColour(236, 236, 236));
     for (int y = 0; y < game.Height(); ++y)
-        for (int x = 0; x < game.Width(); ++x)
-            shot.At(origin.x + x, origin.y + y) = game.At(x, y);
+        for (int x = 0; x < game.Width(); ++x) shot.At(origin.x + x, origin.y + y) = game.At(x, y);
     return shot;
 }
 
@@ -77,9 +85,9 @@ void WritePng(const PixelImage& picture, const fs::path& file) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             const Colour c = picture.ColourAt(x, y);
-            rgb.insert(rgb.end(), {static_cast<std::uint8_t>(RedOf(c)),
-                                   static_cast<std::uint8_t>(GreenOf(c)),
-                                   static_cast<std::uint8_t>(BlueOf(c))});
+            rgb.insert(rgb.end(),
+                       {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                        static_cast<std::uint8_t>(BlueOf(c))});
         }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -248,8 +256,7 @@ TEST_F(TeachPackTest, TheCutPackHoldsEveryNumberAndDigitAndStatusListsIt) {
     EXPECT_EQ(report.status, 0);
     EXPECT_EQ(report.text.find("3000"), std::string::npos) << report.text;
     EXPECT_NE(report.text.find("missing 4201"), std::string::npos) << report.text;
-    EXPECT_NE(report.text.find("from board-1 board-3 board-6\n"), std::string::npos)
-        << report.text;
+    EXPECT_NE(report.text.find("from board-1 board-3 board-6\n"), std::string::npos) << report.text;
 }
 
 TEST_F(TeachPackTest, CuttingAgainNeverReplacesADifferentPicture) {
@@ -278,8 +285,8 @@ TEST_F(TeachPackTest, ShotWithoutAKnownLogoNeedsTheCorner) {
     v.theme = practice::Theme::Alt;
     const fs::path file = root_ / "shots" / "unknown-logo.bmp";
     ASSERT_TRUE(tools::WriteBitmap(Screenshot(v, {31, 45}), file));
-    const Output out = RunCli({"cut", "--pack", (root_ / "empty-pack").string(), "--screen",
-                               "loading", file.string()});
+    const Output out = RunCli(
+        {"cut", "--pack", (root_ / "empty-pack").string(), "--screen", "loading", file.string()});
     EXPECT_EQ(out.status, 1);
     EXPECT_FALSE(fs::exists(root_ / "empty-pack" / "587.bmp"));
 }
@@ -293,12 +300,14 @@ TEST_P(TeachPackPlayTest, PlaysTheOtherLookOnlyWithThePack) {
     CutThePack();
     const int cards = GetParam();
     const Output untaught = Play(Untaught(), cards, 1);
+    std::printf("without the pack: %s\n", SummaryLine(untaught.text).c_str());
     EXPECT_EQ(untaught.status, 1) << untaught.text;
     EXPECT_EQ(SummaryValue(untaught.text, "daubs"), 0) << untaught.text;
     EXPECT_EQ(SummaryValue(untaught.text, "bingos"), 0) << untaught.text;
     EXPECT_EQ(SummaryValue(untaught.text, "wrong_clicks"), 0) << untaught.text;
 
     const Output taught = Play(Taught(), cards, 10);
+    std::printf("with the pack: %s\n", SummaryLine(taught.text).c_str());
     EXPECT_EQ(taught.status, 0) << taught.text;
     EXPECT_EQ(SummaryValue(taught.text, "games"), 10) << taught.text;
     EXPECT_EQ(SummaryValue(taught.text, "wrong_clicks"), 0) << taught.text;

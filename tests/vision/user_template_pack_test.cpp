@@ -54,8 +54,8 @@ TEST_F(UserTemplatePackTest, TakesFilesThatFitAndLogsOneLinePerFileThatDoesNot) 
     Write("3007.bmp", 19, 10);    // too wide for a cell number
     Write("5032.bmp", 15, 2, 8);  // right size, wrong depth
     std::ofstream(Folder() / "2001.bmp") << "not a picture";
-    Write("9999.bmp", 4, 4);   // no such id: ignored
-    Write("4200.bmp", 12, 9);  // no such id either
+    Write("9999.bmp", 4, 4);    // no such id: ignored
+    Write("4200.bmp", 12, 9);   // no such id either
     Write("0151.bmp", 11, 11);  // not an id's name
     std::ofstream(Folder() / "notes.txt") << "x";
 
@@ -65,7 +65,8 @@ TEST_F(UserTemplatePackTest, TakesFilesThatFitAndLogsOneLinePerFileThatDoesNot) 
     const std::string text = Read(settings_ / kDebugLogName);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
     for (const char* expected :
-         {"152.bmp: it is 11 x 11 pixels, not 7 x 23", "3007.bmp: it is 19 x 10 pixels, not 8 x 6 to 18 x 10",
+         {"152.bmp: it is 11 x 11 pixels, not 7 x 23",
+          "3007.bmp: it is 19 x 10 pixels, not 8 x 6 to 18 x 10",
           "5032.bmp: it has 8 bits per pixel, not 24", "2001.bmp: it is not a BMP file"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }

@@ -33,8 +33,9 @@ PixelImage DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error)
     PixelImage picture(static_cast<int>(image.width), static_cast<int>(image.height));
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
-            const std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * image.width +
-                                                   static_cast<std::size_t>(x)) * 3;
+            const std::uint8_t* p =
+                rgb.data() +
+                (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 3;
             picture.SetColour(x, y, MakeColour(p[0], p[1], p[2]));
         }
     return picture;

@@ -71,9 +71,9 @@ std::optional<ShotLabels> ParseShotLabels(std::istream& in, std::string& error) 
             std::transform(word.begin(), word.end(), word.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             if (word == "card") {
-                if (card >= 0 && filled != 25) return fail("card " + std::to_string(card + 1) +
-                                                           " has " + std::to_string(filled) +
-                                                           " numbers, not 25");
+                if (card >= 0 && filled != 25)
+                    return fail("card " + std::to_string(card + 1) + " has " +
+                                std::to_string(filled) + " numbers, not 25");
                 std::string number;
                 const auto k = words >> number ? NumberOf(number) : std::nullopt;
                 if (!k || *k < 1 || *k > kMaxCards) return fail("'card' needs a number 1 to 6");
@@ -94,10 +94,11 @@ std::optional<ShotLabels> ParseShotLabels(std::istream& in, std::string& error) 
                 labels.tokens = digits;
             } else if (const auto n = NumberOf(word)) {
                 if (card < 0) return fail("a number before any 'card'");
-                if (filled == 25) return fail("card " + std::to_string(card + 1) +
-                                              " has more than 25 numbers");
+                if (filled == 25)
+                    return fail("card " + std::to_string(card + 1) + " has more than 25 numbers");
                 if (*n < 0 || *n > 75) return fail("'" + word + "' is not a number 0 to 75");
-                (*labels.cards[static_cast<std::size_t>(card)])[static_cast<std::size_t>(filled++)] =
+                (*labels
+                      .cards[static_cast<std::size_t>(card)])[static_cast<std::size_t>(filled++)] =
                     *n;
             } else {
                 return fail("unknown word '" + word + "'");

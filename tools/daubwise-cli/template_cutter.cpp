@@ -30,9 +30,9 @@ constexpr Size kSmallCellBox{15, 9};
 constexpr int kAnchorTolerance = 25;
 
 constexpr std::array<std::string_view, kAllShotKinds.size()> kKindNames = {
-    "board-1",        "board-3",        "board-6",     "resume-dialog", "ok-dialog",
-    "loading",        "end-of-round-1", "end-of-round-2", "end-of-round-3", "interlude-1",
-    "interlude-2",    "interlude-3",    "interlude-4"};
+    "board-1",     "board-3",        "board-6",        "resume-dialog",  "ok-dialog",
+    "loading",     "end-of-round-1", "end-of-round-2", "end-of-round-3", "interlude-1",
+    "interlude-2", "interlude-3",    "interlude-4"};
 
 TemplateSizeRange AllowedTemplateSizeOf(int id) {
     return AllowedTemplateSize(id).value_or(TemplateSizeRange{});
@@ -101,7 +101,8 @@ Rect ButtonPicture(const DialogScreen& dialog) {
 PixelImage Cut(const PixelImage& area, const Rect& r) {
     PixelImage cut(r.Width(), r.Height());
     for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) cut.SetColour(x, y, area.ColourAt(r.left + x, r.top + y));
+        for (int x = 0; x < r.Width(); ++x)
+            cut.SetColour(x, y, area.ColourAt(r.left + x, r.top + y));
     return cut;
 }
 

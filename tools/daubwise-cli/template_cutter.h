@@ -33,9 +33,9 @@ enum class ShotKind {
 };
 
 inline constexpr std::array<ShotKind, 13> kAllShotKinds = {
-    ShotKind::Board1,      ShotKind::Board3,      ShotKind::Board6,      ShotKind::ResumeDialog,
-    ShotKind::OkDialog,    ShotKind::Loading,     ShotKind::EndOfRound1, ShotKind::EndOfRound2,
-    ShotKind::EndOfRound3, ShotKind::Interlude1,  ShotKind::Interlude2,  ShotKind::Interlude3,
+    ShotKind::Board1,      ShotKind::Board3,     ShotKind::Board6,      ShotKind::ResumeDialog,
+    ShotKind::OkDialog,    ShotKind::Loading,    ShotKind::EndOfRound1, ShotKind::EndOfRound2,
+    ShotKind::EndOfRound3, ShotKind::Interlude1, ShotKind::Interlude2,  ShotKind::Interlude3,
     ShotKind::Interlude4};
 
 std::string_view ShotKindName(ShotKind kind);
