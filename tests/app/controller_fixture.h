@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_view.h"
@@ -110,11 +113,25 @@ private:
     static bool Before(std::uint32_t a, std::uint32_t b) {
         return static_cast<std::int32_t>(a - b) < 0;
     }
+    // While the play thread runs, its own waits move the clock, and the
+    // world must stand still in the middle of its steps (between a read and
+    // the click that follows it): the timers then wait for the clock
+    // instead of moving it, as the window's message loop would.
     void WaitUntil(std::uint32_t tick) {
+        const auto stuckAfter = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (timeMovesByItself && timeMovesByItself() && Before(clock_.TickCount(), tick) &&
+               std::chrono::steady_clock::now() < stuckAfter) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         const std::uint32_t now = clock_.TickCount();
         if (Before(now, tick)) clock_.Sleep(tick - now);
     }
 
+public:
+    // True while something else (the play thread) moves the clock.
+    std::function<bool()> timeMovesByItself;
+
+private:
     Clock& clock_;
     std::map<int, Timer> timers_;
 };
@@ -145,6 +162,7 @@ protected:
     }
     CRazurerIdoruDlg& Open() {
         dialog_ = std::make_unique<CRazurerIdoruDlg>(platform_, view_, timers_, CConfig(settings_));
+        timers_.timeMovesByItself = [this] { return dialog_->Board().PlayThreadRunning(); };
         dialog_->OnInitDialog();
         return *dialog_;
     }
