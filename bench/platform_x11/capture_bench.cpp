@@ -3,9 +3,12 @@
 // private Xvfb display.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/ratios/ratio_report.h"
 #include "platform/x11/x11_platform.h"
 #include "tests/platform_x11/test_display.h"
 
@@ -51,6 +54,29 @@ BENCHMARK_CAPTURE(Capture, Window1280x1024Shm, 1280, 1024, true)->Unit(benchmark
 BENCHMARK_CAPTURE(Capture, Window1280x1024GetImage, 1280, 1024, false)
     ->Unit(benchmark::kMicrosecond);
 
+// The physical limit of a frame copy: one pass over its bytes.
+void BM_MemcpyFrame535x489(benchmark::State& state) {
+    const std::size_t bytes = std::size_t{535} * 489 * 4;
+    std::vector<unsigned char> from(bytes, 0x5A);
+    std::vector<unsigned char> to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_MemcpyFrame535x489)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return dw::bench::RunAndPrintRatios(
+        argc, argv,
+        {
+            {"MIT-SHM capture of 535 x 489 / XGetImage of the same area", "Capture/Frame535x489Shm",
+             "Capture/Frame535x489GetImage", 0.33},
+            {"MIT-SHM capture of 535 x 489 / memcpy of the same bytes", "Capture/Frame535x489Shm",
+             "BM_MemcpyFrame535x489", 2},
+        });
+}
