@@ -1,6 +1,6 @@
 // The reference of the locate figures: the anchor searched the way a user
 // would script a bot, with OpenCV's matchTemplate (squared differences) and
-// minMaxLoc over the same region of the same picture.
+// minMaxLoc over the same region of the same picture, on one thread.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -39,6 +39,8 @@ void OpenCvPhase(benchmark::State& state, int left, int top, int right, int bott
     const cv::Mat pattern = ToBgr(LoadTemplateImage(kAnchorTemplateA));
     const cv::Mat region = image(cv::Rect(left, top, right - left + 1, bottom - top + 1));
     cv::Mat result;
+    // One thread, as the locator has: the figure compares work, not cores.
+    cv::setNumThreads(1);
     for (auto _ : state) {
         cv::matchTemplate(region, pattern, result, cv::TM_SQDIFF);
         double best = 0;

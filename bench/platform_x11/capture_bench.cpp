@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"MIT-SHM capture of 535 x 489 / XGetImage of the same area", "Capture/Frame535x489Shm",
-             "Capture/Frame535x489GetImage", 0.33},
+             "Capture/Frame535x489GetImage", 0.33, true},
             {"MIT-SHM capture of 535 x 489 / memcpy of the same bytes", "Capture/Frame535x489Shm",
-             "BM_MemcpyFrame535x489", 2},
+             "BM_MemcpyFrame535x489", 2, true},
         });
 }

@@ -21,18 +21,29 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) {
                 continue;
             }
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const std::string name = run.run_name.str();
-            const auto [it, inserted] = fastest_.emplace(name, seconds);
-            if (!inserted) it->second = std::min(it->second, seconds);
+            const auto iterations = static_cast<double>(run.iterations);
+            Keep(wall_, run.run_name.str(), run.real_accumulated_time / iterations);
+            // A benchmark that times itself measures the time it means.
+            const bool timesItself = run.run_name.time_type == "manual_time";
+            Keep(cpu_, run.run_name.str(),
+                 (timesItself ? run.real_accumulated_time : run.cpu_accumulated_time) / iterations);
         }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
 
-    const std::map<std::string, double>& Fastest() const { return fastest_; }
+    const std::map<std::string, double>& Fastest(bool wallTime) const {
+        return wallTime ? wall_ : cpu_;
+    }
 
 private:
-    std::map<std::string, double> fastest_;
+    static void Keep(std::map<std::string, double>& fastest, const std::string& name,
+                     double seconds) {
+        const auto [it, inserted] = fastest.emplace(name, seconds);
+        if (!inserted) it->second = std::min(it->second, seconds);
+    }
+
+    std::map<std::string, double> wall_;
+    std::map<std::string, double> cpu_;
 };
 
 }  // namespace
@@ -52,9 +63,9 @@ int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto& fastest = reporter.Fastest();
     bool header = false;
     for (const Ratio& ratio : ratios) {
+        const auto& fastest = reporter.Fastest(ratio.wallTime);
         const auto measured = fastest.find(ratio.measured);
         const auto reference = fastest.find(ratio.reference);
         if (measured == fastest.end() || reference == fastest.end() || reference->second <= 0) {
@@ -65,7 +76,8 @@ int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
             header = true;
         }
         const double value = measured->second / reference->second;
-        std::printf("  %-72s %8.3fx", ratio.figure.c_str(), value);
+        std::printf("  %-72s %8.3fx (%s)", ratio.figure.c_str(), value,
+                    ratio.wallTime ? "wall" : "cpu");
         if (ratio.goal > 0) {
             std::printf("   goal <= %gx  %s", ratio.goal, value <= ratio.goal ? "met" : "NOT MET");
         }

@@ -14,6 +14,10 @@ struct Ratio {
     std::string measured;   // benchmark name, as Google Benchmark prints it
     std::string reference;  // benchmark name of the reference
     double goal = 0;        // the ratio to stay at or below; 0 for none
+    // Wall time, for work done partly by another process (the X server);
+    // otherwise the time this thread spent on the CPU, which a loaded
+    // machine disturbs less.
+    bool wallTime = false;
 };
 
 // Runs the registered benchmarks (five repetitions each unless the command
