@@ -3,6 +3,7 @@
 #include "platform/virtual/virtual_desktop.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dw {
 namespace {
@@ -29,6 +30,14 @@ void Copy(const PixelImage& source, Point sourceOrigin, PixelImage& out, Point o
     }
 }
 
+// Fills the part of `area` that `covered` leaves free.
+void FillAround(PixelImage& out, Point outOrigin, const Rect& area, const Rect& covered,
+                PixelImage::Pixel pixel) {
+    std::array<Rect, 4> free;
+    const int count = Difference(area, covered, free);
+    for (int i = 0; i < count; ++i) Fill(out, outOrigin, free[static_cast<std::size_t>(i)], pixel);
+}
+
 }  // namespace
 
 Size VirtualDesktop::ScreenSize() const {
@@ -47,14 +56,32 @@ int VirtualDesktop::DotsPerInch() const {
 
 PixelImage VirtualDesktop::Capture(const Rect& screenRect) {
     if (screenRect.IsEmpty()) return {};
-    const auto lock = Enter();
     PixelImage out(screenRect.Width(), screenRect.Height(), 0);
-    const Point origin{screenRect.left, screenRect.top};
-    const Rect visible = Intersect(screenRect, {0, 0, screenSize_.width, screenSize_.height});
-    if (visible.IsEmpty()) return out;
-    Fill(out, origin, visible, PixelImage::FromColour(desktopColour_));
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) Paint(out, origin, *it, visible);
+    CaptureInto(screenRect, out, {0, 0});
     return out;
+}
+
+bool VirtualDesktop::CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
+    if (screenRect.IsEmpty()) return false;
+    const auto lock = Enter();
+    // The target's pixel `at` shows the rectangle's top-left corner.
+    const Point origin{screenRect.left - at.x, screenRect.top - at.y};
+    const Rect visible = Intersect(screenRect, {0, 0, screenSize_.width, screenSize_.height});
+    if (visible != screenRect) FillAround(target, origin, screenRect, visible, 0);
+    if (visible.IsEmpty()) return true;
+    // Windows are opaque: only those above the topmost one that covers the
+    // whole rectangle can show in it.
+    auto from = stack_.rbegin();
+    for (auto it = stack_.begin(); it != stack_.end(); ++it) {
+        if (IsShown(*it) && Intersect(ScreenRectOf(*it), visible) == visible) {
+            from = std::make_reverse_iterator(std::next(it));
+            break;
+        }
+    }
+    if (from == stack_.rbegin())
+        Fill(target, origin, visible, PixelImage::FromColour(desktopColour_));
+    for (auto it = from; it != stack_.rend(); ++it) Paint(target, origin, *it, visible);
+    return true;
 }
 
 // Paints a window and its children into the part `clip` of `out`; children
@@ -70,12 +97,24 @@ void VirtualDesktop::Paint(PixelImage& out, Point outOrigin, WindowId window,
     const Point windowOrigin{rect.left, rect.top};
     const PixelImage::Pixel background = PixelImage::FromColour(w.spec.background);
     if (w.spec.content) {
-        PixelImage canvas(rect.Width(), rect.Height(), background);
-        Copy(w.spec.image, {0, 0}, canvas, {0, 0}, {0, 0, canvas.Width(), canvas.Height()});
-        w.spec.content->Paint(canvas);
+        // The window's picture is kept and painted again only when it may
+        // have changed; only the part asked for is copied out.
+        PixelImage& canvas = w.canvas;
+        if (!w.painted || canvas.Width() != rect.Width() || canvas.Height() != rect.Height() ||
+            w.spec.content->PictureChanged()) {
+            canvas.Resize(rect.Width(), rect.Height());
+            std::fill(canvas.Data(),
+                      canvas.Data() + static_cast<std::ptrdiff_t>(canvas.Width()) * canvas.Height(),
+                      background);
+            Copy(w.spec.image, {0, 0}, canvas, {0, 0}, {0, 0, canvas.Width(), canvas.Height()});
+            w.spec.content->Paint(canvas);
+            w.painted = true;
+        }
         Copy(canvas, windowOrigin, out, outOrigin, area);
     } else {
-        Fill(out, outOrigin, area, background);
+        const Rect image{rect.left, rect.top, rect.left + w.spec.image.Width(),
+                         rect.top + w.spec.image.Height()};
+        FillAround(out, outOrigin, area, Intersect(image, area), background);
         Copy(w.spec.image, windowOrigin, out, outOrigin, area);
     }
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {

@@ -30,9 +30,13 @@ void CopyNativeXrgb(const XImage& image, PixelImage& target, int left, int top) 
     for (int y = 0; y < image.height; ++y) {
         const char* source = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line;
         PixelImage::Pixel* row = target.Row(top + y) + left;
-        std::memcpy(row, source, static_cast<std::size_t>(image.width) * sizeof(*row));
-        // The byte above depth 24 is not defined by the server.
-        for (int x = 0; x < image.width; ++x) row[x] &= 0x00FFFFFF;
+        // One pass: the byte above depth 24, which the server leaves
+        // undefined, is cleared on the way.
+        for (int x = 0; x < image.width; ++x) {
+            PixelImage::Pixel pixel;
+            std::memcpy(&pixel, source + static_cast<std::ptrdiff_t>(x) * 4, sizeof(pixel));
+            row[x] = pixel & 0x00FFFFFF;
+        }
     }
 }
 
