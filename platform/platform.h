@@ -86,7 +86,9 @@ public:
     // do so; this one copies through Capture.
     virtual bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
         const PixelImage copy = Capture(screenRect);
-        if (copy.IsEmpty()) return false;
+        if (copy.IsEmpty() || copy.GetSize() != Size{screenRect.Width(), screenRect.Height()}) {
+            return false;
+        }
         for (int y = 0; y < copy.Height(); ++y) {
             std::copy(copy.Row(y), copy.Row(y) + copy.Width(), target.Row(at.y + y) + at.x);
         }

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
+#include "bench/ratios/memcpy_reference.h"
 #include "engine/game_coordinates.h"
 #include "engine/razurer_idoru_board.h"
 #include "platform/virtual/scene.h"
@@ -11,6 +11,13 @@
 
 namespace dw {
 namespace {
+
+practice::TableOptions SixCards() {
+    practice::TableOptions options;
+    options.cardCount = 6;
+    options.seed = 3;
+    return options;
+}
 
 // The practice table some way into a six-card round.
 void AdvanceToSixCardBoard(VirtualPlatform& platform, practice::PracticeSession& session) {
@@ -46,10 +53,7 @@ void ReadRepeatedly(benchmark::State& state, CRazurerIdoruBoard& board) {
 // screen copy shows.
 void BM_RefreshBoardSixCards(benchmark::State& state) {
     VirtualPlatform platform;
-    practice::TableOptions options;
-    options.cardCount = 6;
-    options.seed = 3;
-    practice::PracticeSession session(platform.Desktop(), platform.GetClock(), options);
+    practice::PracticeSession session(platform.Desktop(), platform.GetClock(), SixCards());
     AdvanceToSixCardBoard(platform, session);
     CRazurerIdoruBoard board(platform);
     ReadRepeatedly(state, board);
@@ -62,10 +66,7 @@ void BM_RefreshBoardSixCardsStill(benchmark::State& state) {
     PixelImage picture;
     {
         VirtualPlatform painted;
-        practice::TableOptions options;
-        options.cardCount = 6;
-        options.seed = 3;
-        practice::PracticeSession session(painted.Desktop(), painted.GetClock(), options);
+        practice::PracticeSession session(painted.Desktop(), painted.GetClock(), SixCards());
         AdvanceToSixCardBoard(painted, session);
         picture = painted.Desktop().Capture(painted.Desktop().WindowRect(session.Window()));
     }
@@ -83,16 +84,8 @@ BENCHMARK(BM_RefreshBoardSixCardsStill)->Unit(benchmark::kMicrosecond);
 
 // The physical limit of a read: one pass over the game area's bytes.
 void BM_MemcpyGameArea(benchmark::State& state) {
-    const std::size_t bytes = static_cast<std::size_t>(kGameAreaSize.width) *
-                              static_cast<std::size_t>(kGameAreaSize.height) * 4;
-    std::vector<unsigned char> from(bytes, 0x5A);
-    std::vector<unsigned char> to(bytes, 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+    bench::MemcpyReference(state, static_cast<std::size_t>(kGameAreaSize.width) *
+                                      static_cast<std::size_t>(kGameAreaSize.height) * 4);
 }
 BENCHMARK(BM_MemcpyGameArea)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,10 @@
 // private Xvfb display.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/ratios/memcpy_reference.h"
 #include "bench/ratios/ratio_report.h"
 #include "platform/x11/x11_platform.h"
 #include "tests/platform_x11/test_display.h"
@@ -56,15 +55,7 @@ BENCHMARK_CAPTURE(Capture, Window1280x1024GetImage, 1280, 1024, false)
 
 // The physical limit of a frame copy: one pass over its bytes.
 void BM_MemcpyFrame535x489(benchmark::State& state) {
-    const std::size_t bytes = std::size_t{535} * 489 * 4;
-    std::vector<unsigned char> from(bytes, 0x5A);
-    std::vector<unsigned char> to(bytes, 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+    dw::bench::MemcpyReference(state, std::size_t{535} * 489 * 4);
 }
 BENCHMARK(BM_MemcpyFrame535x489)->Unit(benchmark::kMicrosecond);
 

@@ -72,14 +72,14 @@ bool VirtualDesktop::CaptureInto(const Rect& screenRect, PixelImage& target, Poi
     // Windows are opaque: only those above the topmost one that covers the
     // whole rectangle can show in it.
     auto from = stack_.rbegin();
-    for (auto it = stack_.begin(); it != stack_.end(); ++it) {
+    bool covered = false;
+    for (auto it = stack_.begin(); it != stack_.end() && !covered; ++it) {
         if (IsShown(*it) && Intersect(ScreenRectOf(*it), visible) == visible) {
             from = std::make_reverse_iterator(std::next(it));
-            break;
+            covered = true;
         }
     }
-    if (from == stack_.rbegin())
-        Fill(target, origin, visible, PixelImage::FromColour(desktopColour_));
+    if (!covered) Fill(target, origin, visible, PixelImage::FromColour(desktopColour_));
     for (auto it = from; it != stack_.rend(); ++it) Paint(target, origin, *it, visible);
     return true;
 }
