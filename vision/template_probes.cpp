@@ -7,7 +7,7 @@ namespace dw {
 namespace {
 
 // At most this many probes; fewer when they already tell every pair apart.
-constexpr int kProbeCount = 6;
+constexpr int kProbeCount = 12;
 constexpr int kLargestSquaredDistance = 3 * 255 * 255;
 // Marks a pixel a member does not compare (its key, or outside it).
 constexpr Colour kFree = 0xFF000000u;

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "bench/ratios/memcpy_reference.h"
 #include "engine/game_coordinates.h"
 #include "engine/razurer_idoru_board.h"
