@@ -23,6 +23,8 @@ void Copy(const PixelImage& source, Point sourceOrigin, PixelImage& out, Point o
           Rect area) {
     area = Intersect(area, {sourceOrigin.x, sourceOrigin.y, sourceOrigin.x + source.Width(),
                             sourceOrigin.y + source.Height()});
+    // Beside the source the intersection is inverted: nothing to copy.
+    if (area.IsEmpty()) return;
     for (int y = area.top; y < area.bottom; ++y) {
         const PixelImage::Pixel* from =
             source.Row(y - sourceOrigin.y) + (area.left - sourceOrigin.x);
