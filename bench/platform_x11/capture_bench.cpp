@@ -37,8 +37,11 @@ void Capture(benchmark::State& state, int width, int height, bool sharedMemory) 
     }
     dw::Screen& screen = platform->GetScreen();
     const dw::Rect rect{0, 0, width, height};
+    // Into memory kept from one copy to the next, as the snapshot and the
+    // frame are kept.
+    dw::PixelImage copy(width, height);
     for (auto _ : state) {
-        dw::PixelImage copy = screen.Capture(rect);
+        benchmark::DoNotOptimize(screen.CaptureInto(rect, copy, {0, 0}));
         benchmark::DoNotOptimize(copy.Data());
     }
     if (platform->UsesSharedMemory() != sharedMemory) {
