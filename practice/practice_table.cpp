@@ -39,6 +39,7 @@ PracticeTable::PracticeTable(Clock& clock, TableOptions options)
     for (std::size_t i = 0; i < view_.opponents.size(); ++i)
         view_.opponents[i].name = kOpponentNames[i];
     now_ = clock_.TickCount();
+    holdFirstRound_ = options_.waitForPlayer;
     StartGame(now_);
 }
 
@@ -114,6 +115,10 @@ void PracticeTable::StartRound(std::uint32_t at) {
     nextBall_ = at + options_.ballIntervalMs;
     lastActivity_ = at;
     Enter(Screen::Board, at);
+    if (holdFirstRound_) {
+        holdFirstRound_ = false;
+        Pause(Screen::ResumeDialog, at);
+    }
 }
 
 void PracticeTable::RelightPanel() {

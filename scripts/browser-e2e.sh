@@ -81,7 +81,7 @@ source "$repo/scripts/x11-desktop.sh"
 start_x11_desktop "$name" "$work"
 
 referee="$work/referee.txt"
-"$practice" --serve --referee "$referee" --seed "$seed" --ball-ms "$ball_ms" \
+"$practice" --serve --wait-for-player --referee "$referee" --seed "$seed" --ball-ms "$ball_ms" \
     >"$work/practice.out" 2>"$work/practice.err" &
 practice_pid=$!
 pids+=("$practice_pid")

@@ -29,13 +29,14 @@ int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--ball-ms MS]\n"
                  "       %s --serve [--port N] [--referee FILE] [--seed N] [--cards 1|3|6]\n"
-                 "          [--ball-ms MS]\n"
+                 "          [--ball-ms MS] [--wait-for-player]\n"
                  "       %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
                  "  opens the practice table in a window; prints the referee's tally at\n"
                  "  the end and keeps it in FILE while playing\n"
                  "  --serve serves the table as a web page on 127.0.0.1 instead (port 0,\n"
                  "  the default, takes a free port) and prints the page's address\n"
                  "  --ball-ms sets the time between two called balls (default 2500)\n"
+                 "  --wait-for-player opens the first round paused, on the Resume dialog\n"
                  "  --dump-screens writes one BMP per screen of the practice table into DIR\n",
                  program, program, program);
     return 2;
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--serve") {
             serve = true;
+            continue;
+        }
+        if (arg == "--wait-for-player") {
+            options.waitForPlayer = true;
             continue;
         }
         if (i + 1 >= argc) return Usage(argv[0]);

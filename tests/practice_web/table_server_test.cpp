@@ -1,0 +1,156 @@
+#include "practice/web/table_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+#include <string>
+
+#include "platform/virtual/virtual_clock.h"
+#include "practice/table_geometry.h"
+
+namespace dw::practice {
+namespace {
+
+TableOptions Waiting() {
+    TableOptions options;
+    options.seed = 5;
+    options.cardCount = 3;
+    options.waitForPlayer = true;
+    return options;
+}
+
+class TableServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_.NextFrame(nullptr);
+        port_ = server_.Start(0);
+        ASSERT_GT(port_, 0);
+    }
+
+    httplib::Client Client() {
+        httplib::Client client("127.0.0.1", port_);
+        client.set_read_timeout(15, 0);
+        return client;
+    }
+
+    // Past the loading screen to the Resume dialog of the waiting table.
+    void ToTheDialog() {
+        clock_.Advance(TableOptions{}.loadingMs);
+        server_.NextFrame(nullptr);
+    }
+
+    int Post(const std::string& path) {
+        auto reply = Client().Post(path.c_str());
+        return reply ? reply->status : -1;
+    }
+
+    VirtualClock clock_;
+    TableServer server_{clock_, Waiting()};
+    int port_ = 0;
+};
+
+TEST_F(TableServerTest, ServesThePageWithItsCanvas) {
+    auto reply = Client().Get("/");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_NE(reply->body.find("<canvas id=\"game\" width=\"535\" height=\"489\">"),
+              std::string::npos);
+    EXPECT_NE(reply->body.find("putImageData"), std::string::npos);
+}
+
+TEST_F(TableServerTest, AFrameIsTheTablesPictureAsRgbaBytes) {
+    auto reply = Client().Get("/frame?after=0");
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->get_header_value("X-Frame-Version"), "1");
+    ASSERT_EQ(reply->body.size(), std::size_t{4} * kGameWidth * kGameHeight);
+
+    // The same table on its own paints the same picture.
+    VirtualClock clock;
+    PracticeTable table(clock, Waiting());
+    PixelImage picture;
+    table.Paint(picture);
+    int differing = 0;
+    for (int y = 0; y < kGameHeight; ++y) {
+        for (int x = 0; x < kGameWidth; ++x) {
+            const auto* rgba = reinterpret_cast<const unsigned char*>(reply->body.data()) +
+                               4 * (y * kGameWidth + x);
+            const PixelImage::Pixel p = picture.At(x, y);
+            const PixelImage::Pixel sent = (PixelImage::Pixel{rgba[0]} << 16) |
+                                           (PixelImage::Pixel{rgba[1]} << 8) | rgba[2];
+            if (sent != p || rgba[3] != 0xFF) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(TableServerTest, AFrameIsSentOnlyWhenItChanged) {
+    server_.NextFrame(nullptr);  // the same picture again
+    TableServer::Frame frame;
+    EXPECT_FALSE(server_.FrameAfter(1, 20, frame));
+    auto noNews = Client().Get("/frame?after=2");  // a version this server never had
+    ASSERT_TRUE(noNews);
+    EXPECT_EQ(noNews->status, 200) << "a page that outlived its server gets the frame at once";
+
+    // A request that waits is answered by the next changed frame.
+    auto waiting = std::async(std::launch::async, [this] { return Client().Get("/frame?after=1"); });
+    ToTheDialog();
+    auto reply = waiting.get();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->get_header_value("X-Frame-Version"), "2");
+}
+
+TEST_F(TableServerTest, APressAndReleaseOnThePictureIsOneClick) {
+    ToTheDialog();
+    const Point on{(kResumeButton.left + kResumeButton.right) / 2,
+                   (kResumeButton.top + kResumeButton.bottom) / 2};
+    const std::string at = "?x=" + std::to_string(on.x) + "&y=" + std::to_string(on.y);
+    struct Case {
+        const char* what;
+        std::string press, release;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"pressed off the picture", "/press?x=-1&y=10", "/release" + at, 0},
+        {"released off the picture", "/press" + at, "/release?x=600&y=10", 0},
+        {"a release alone", "", "/release" + at, 0},
+        {"pressed and released on it", "/press" + at, "/release" + at, 1},
+    };
+    int clicks = 0;
+    for (const Case& c : cases) {
+        if (!c.press.empty()) EXPECT_EQ(Post(c.press), 204) << c.what;
+        EXPECT_EQ(Post(c.release), 204) << c.what;
+        clicks += c.clicks;
+        EXPECT_EQ(server_.Tally().clicks, clicks) << c.what;
+    }
+    EXPECT_EQ(server_.Tally().wrongClicks, 0) << "the click hit Resume";
+    server_.NextFrame(nullptr);
+    TableServer::Frame frame;
+    EXPECT_TRUE(server_.FrameAfter(2, 0, frame)) << "the board shows after Resume";
+}
+
+TEST_F(TableServerTest, MalformedRequestsAreRefused) {
+    for (const char* path : {"/press?x=1", "/press?x=a&y=2", "/release?x=1&y=2z", "/press"}) {
+        EXPECT_EQ(Post(path), 400) << path;
+    }
+    auto reply = Client().Get("/frame?after=-3");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(server_.Tally().clicks, 0);
+}
+
+TEST_F(TableServerTest, StopAnswersAWaitingRequest) {
+    auto waiting = std::async(std::launch::async, [this] { return Client().Get("/frame?after=1"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it come in
+    server_.Stop();
+    auto reply = waiting.get();
+    // Answered "nothing new" or cut off by the stop, but not left hanging.
+    EXPECT_TRUE(!reply || reply->status == 204);
+}
+
+}  // namespace
+}  // namespace dw::practice
