@@ -102,7 +102,9 @@ GameScreen& CRazurerIdoruBoard::Locator() {
 
 void CRazurerIdoruBoard::SetWaiting() {
     // A newly met window that has not settled yet says so in lower case.
-    if (gameScreen_.WindowSettling()) {
+    if (gameScreen_.ScaledGamePercent() != 0) {
+        SetStatusText(kStatusScaledGame);
+    } else if (gameScreen_.WindowSettling()) {
         SetStatusText(LowerCase(kStatusWaiting));
     } else {
         SetStatusText(kStatusWaiting);

@@ -122,7 +122,9 @@ TEST_F(TableServerTest, APressAndReleaseOnThePictureIsOneClick) {
     };
     int clicks = 0;
     for (const Case& c : cases) {
-        if (!c.press.empty()) EXPECT_EQ(Post(c.press), 204) << c.what;
+        if (!c.press.empty()) {
+            EXPECT_EQ(Post(c.press), 204) << c.what;
+        }
         EXPECT_EQ(Post(c.release), 204) << c.what;
         clicks += c.clicks;
         EXPECT_EQ(server_.Tally().clicks, clicks) << c.what;
