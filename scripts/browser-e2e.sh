@@ -154,14 +154,16 @@ if read_game; then
 fi
 say "zoomed in: Daubwise sees \"$(status_of_read)\""
 
+if [[ -n $screenshot ]]; then
+    # The screen in the middle of play.
+    (sleep 40 && import -window root "$screenshot" 2>/dev/null || say "no screenshot taken") &
+    pids+=($!)
+fi
 status=0
 "$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" ||
     status=$?
 summary="$(cat "$work/summary.txt")"
 say "daubwise-cli: $summary (exit $status)"
-if [[ -n $screenshot ]]; then
-    import -window root "$screenshot" 2>/dev/null || say "no screenshot taken"
-fi
 
 # Closing the table prints and writes its final tally.
 kill -TERM "$practice_pid"

@@ -13,8 +13,7 @@ namespace dw {
 // The scales tried, in percent. With the search's tolerance each also
 // catches its neighbours: these cover browsers' zoom steps and desktops'
 // scale factors from 90 % to 200 %.
-inline constexpr auto kScalesTried =
-    std::to_array<int>({125, 150, 80});
+inline constexpr auto kScalesTried = std::to_array<int>({125, 150, 80});
 
 // The pattern resampled (bilinear) to `percent` of its size, with the
 // source grid shifted by `phaseX`, `phaseY` (in source pixels, 0 to 1) as a

@@ -47,17 +47,21 @@ const context = canvas.getContext("2d", { alpha: false });
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Frames by long polling: the server answers when its frame differs from
-// the one shown here.
+// the one shown here, with the rectangle that changed (the whole picture
+// unless this page shows the frame just before).
 async function followFrames() {
   let version = "0";
   for (;;) {
     try {
       const reply = await fetch("/frame?after=" + version, { cache: "no-store" });
       if (reply.status === 200) {
+        const [x, y, w, h] = (reply.headers.get("X-Frame-Rect") || "").split(",").map(Number);
         const pixels = new Uint8ClampedArray(await reply.arrayBuffer());
-        if (pixels.length === width * height * 4) {
-          context.putImageData(new ImageData(pixels, width, height), 0, 0);
+        if (w > 0 && h > 0 && pixels.length === w * h * 4) {
+          context.putImageData(new ImageData(pixels, w, h), x, y);
           version = reply.headers.get("X-Frame-Version") || "0";
+        } else {
+          version = "0";  // start again from a whole frame
         }
       } else if (reply.status !== 204) {
         await pause(500);

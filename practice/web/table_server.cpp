@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <string_view>
 
 #include "practice/table_geometry.h"
@@ -29,6 +31,30 @@ bool ParsePoint(const httplib::Request& request, Point& point) {
     return request.has_param("x") && request.has_param("y") &&
            ParseNumber(request.get_param_value("x"), point.x) &&
            ParseNumber(request.get_param_value("y"), point.y);
+}
+
+// The bounding rectangle of the pixels that differ between two whole
+// frames, with its pixels from `now`.
+TableServer::Frame ChangedPart(const std::string& before, const std::string& now) {
+    Rect changed{kGameWidth, kGameHeight, 0, 0};
+    for (int y = 0; y < kGameHeight; ++y) {
+        const std::size_t row = std::size_t{4} * kGameWidth * y;
+        for (int x = 0; x < kGameWidth; ++x) {
+            if (std::memcmp(&before[row + 4 * x], &now[row + 4 * x], 4) == 0) continue;
+            changed = {std::min(changed.left, x), std::min(changed.top, y),
+                       std::max(changed.right, x + 1), std::max(changed.bottom, y + 1)};
+        }
+    }
+    TableServer::Frame part;
+    part.rect = changed;
+    auto rgba = std::make_shared<std::string>();
+    rgba->reserve(std::size_t{4} * changed.Width() * changed.Height());
+    for (int y = changed.top; y < changed.bottom; ++y) {
+        rgba->append(now, 4 * (std::size_t{kGameWidth} * y + changed.left),
+                     std::size_t{4} * changed.Width());
+    }
+    part.rgba = std::move(rgba);
+    return part;
 }
 
 }  // namespace
@@ -59,6 +85,10 @@ int TableServer::Start(int port) {
             return;
         }
         response.set_header("X-Frame-Version", std::to_string(frame.version));
+        const Rect& r = frame.rect;
+        response.set_header("X-Frame-Rect", std::to_string(r.left) + ',' + std::to_string(r.top) +
+                                                ',' + std::to_string(r.Width()) + ',' +
+                                                std::to_string(r.Height()));
         response.set_content(*frame.rgba, "application/octet-stream");
     });
     for (const bool down : {true, false}) {
@@ -129,7 +159,10 @@ void TableServer::Publish(const PixelImage& picture) {
     {
         std::lock_guard lock(frameMutex_);
         if (frame_.rgba && *frame_.rgba == *rgba) return;
+        patch_ = frame_.rgba ? ChangedPart(*frame_.rgba, *rgba) : Frame{};
         ++frame_.version;
+        patch_.version = frame_.version;
+        frame_.rect = {0, 0, kGameWidth, kGameHeight};
         frame_.rgba = std::move(rgba);
     }
     frameChanged_.notify_all();
@@ -150,7 +183,8 @@ bool TableServer::FrameAfter(std::uint64_t after, std::uint32_t waitMs, Frame& f
         return stopping_ || (frame_.rgba && frame_.version != after);
     });
     if (!news || !frame_.rgba || frame_.version == after) return false;
-    frame = frame_;
+    // A small change reaches the screen sooner than a whole frame.
+    frame = patch_.rgba && after + 1 == frame_.version ? patch_ : frame_;
     return true;
 }
 

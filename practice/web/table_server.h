@@ -63,9 +63,11 @@ public:
 
     // What the page's handlers do, callable without HTTP for tests.
     // The frame that differs from version `after`, waiting up to `waitMs`
-    // for one; false when none came.
+    // for one; false when none came. A page that shows the version just
+    // before gets only the rectangle that changed, any other the whole frame.
     struct Frame {
         std::uint64_t version = 0;
+        Rect rect;  // where `rgba` goes on the picture
         std::shared_ptr<const std::string> rgba;
     };
     bool FrameAfter(std::uint64_t after, std::uint32_t waitMs, Frame& frame);
@@ -87,7 +89,8 @@ private:
 
     std::mutex frameMutex_;
     std::condition_variable frameChanged_;
-    Frame frame_;
+    Frame frame_;  // the whole frame
+    Frame patch_;  // what changed from the version before, if any
     bool stopping_ = false;
     bool clicked_ = false;  // a click since the last frame: paint at once
     std::condition_variable clickedCv_;

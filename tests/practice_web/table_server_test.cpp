@@ -4,9 +4,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <future>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "platform/virtual/virtual_clock.h"
 #include "practice/table_geometry.h"
@@ -79,8 +80,8 @@ TEST_F(TableServerTest, AFrameIsTheTablesPictureAsRgbaBytes) {
             const auto* rgba = reinterpret_cast<const unsigned char*>(reply->body.data()) +
                                4 * (y * kGameWidth + x);
             const PixelImage::Pixel p = picture.At(x, y);
-            const PixelImage::Pixel sent = (PixelImage::Pixel{rgba[0]} << 16) |
-                                           (PixelImage::Pixel{rgba[1]} << 8) | rgba[2];
+            const PixelImage::Pixel sent =
+                (PixelImage::Pixel{rgba[0]} << 16) | (PixelImage::Pixel{rgba[1]} << 8) | rgba[2];
             if (sent != p || rgba[3] != 0xFF) ++differing;
         }
     }
@@ -95,13 +96,32 @@ TEST_F(TableServerTest, AFrameIsSentOnlyWhenItChanged) {
     ASSERT_TRUE(noNews);
     EXPECT_EQ(noNews->status, 200) << "a page that outlived its server gets the frame at once";
 
-    // A request that waits is answered by the next changed frame.
-    auto waiting = std::async(std::launch::async, [this] { return Client().Get("/frame?after=1"); });
+    auto first = Client().Get("/frame?after=0");
+    ASSERT_TRUE(first);
+    // A request that waits is answered by the next changed frame: only the
+    // part that changed, which laid over the first frame gives the second.
+    auto waiting =
+        std::async(std::launch::async, [this] { return Client().Get("/frame?after=1"); });
     ToTheDialog();
-    auto reply = waiting.get();
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->status, 200);
-    EXPECT_EQ(reply->get_header_value("X-Frame-Version"), "2");
+    auto patch = waiting.get();
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(patch->status, 200);
+    EXPECT_EQ(patch->get_header_value("X-Frame-Version"), "2");
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(
+        std::sscanf(patch->get_header_value("X-Frame-Rect").c_str(), "%d,%d,%d,%d", &x, &y, &w, &h),
+        4);
+    ASSERT_GT(w * h, 0);
+    ASSERT_EQ(patch->body.size(), std::size_t{4} * w * h);
+    std::string laid = first->body;
+    for (int row = 0; row < h; ++row) {
+        laid.replace(4 * (std::size_t{kGameWidth} * (y + row) + x), std::size_t{4} * w, patch->body,
+                     std::size_t{4} * w * row, std::size_t{4} * w);
+    }
+    auto second = Client().Get("/frame?after=0");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->get_header_value("X-Frame-Rect"), "0,0,535,489");
+    EXPECT_TRUE(laid == second->body);
 }
 
 TEST_F(TableServerTest, APressAndReleaseOnThePictureIsOneClick) {
@@ -146,7 +166,8 @@ TEST_F(TableServerTest, MalformedRequestsAreRefused) {
 }
 
 TEST_F(TableServerTest, StopAnswersAWaitingRequest) {
-    auto waiting = std::async(std::launch::async, [this] { return Client().Get("/frame?after=1"); });
+    auto waiting =
+        std::async(std::launch::async, [this] { return Client().Get("/frame?after=1"); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it come in
     server_.Stop();
     auto reply = waiting.get();
