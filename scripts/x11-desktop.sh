@@ -1,9 +1,14 @@
 # Sourced by the end-to-end scripts: a private X desktop (Xvfb on a free
-# display, with openbox) for the script's own processes.
+# display, with openbox) for the script's own processes, and the verdict on
+# a play of the practice table.
 #
 #   start_x11_desktop NAME WORK   starts it, exports DISPLAY, appends the
 #                                 servers' process ids to the array `pids`
 #   wait_for TENTHS COMMAND...    waits for COMMAND to succeed
+#   judge_play NAME GAMES STATUS SUMMARY FINAL PRACTICE_ERR
+#                                 compares daubwise-cli's exit STATUS and
+#                                 SUMMARY line with the referee's FINAL line,
+#                                 prints the closing line, returns 0 on a pass
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
@@ -51,4 +56,31 @@ _probe_mapped() {
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
     return $viewable
+}
+
+_value() { # _value KEY LINE
+    sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
+}
+
+judge_play() {
+    local name="$1" games="$2" status="$3" summary="$4" final="$5" practice_err="$6"
+    local failed=0
+    _check() { # _check WHAT ACTUAL EXPECTED
+        if [[ "$2" != "$3" ]]; then
+            echo "$name: FAIL: $1 is '$2', expected '$3'" >&2
+            failed=1
+        fi
+    }
+    _check "daubwise-cli's exit code" "$status" 0
+    _check "games counted" "$(_value games "$summary")" "$games"
+    _check "rounds the referee saw end" "$(_value rounds "$final")" "$games"
+    _check "tokens counted" "$(_value tokens "$summary")" "$(_value tokens "$final")"
+    _check "wrong clicks" "$(_value wrong_clicks "$final")" 0
+    if ((failed)); then
+        # The practice table says what each wrong click hit.
+        grep -h "wrong click" "$practice_err" >&2 || true
+        echo "$name: 0 passed, 1 failed"
+        return 1
+    fi
+    echo "$name: 1 passed, 0 failed"
 }

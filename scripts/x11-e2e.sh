@@ -54,46 +54,9 @@ trap cleanup EXIT
 
 say() { echo "x11-e2e: $*" >&2; }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths="$1"
-    shift
-    for ((t = 0; t < tenths; t++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The server picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || { say "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-say "display $DISPLAY"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Openbox announces itself before it handles map requests, and a window
-# mapped in between is never shown: it is ready once a probe window it was
-# asked to map really becomes viewable.
-probe_mapped() {
-    xev -geometry 20x20+0+0 -name x11-e2e-probe >/dev/null 2>&1 &
-    local probe=$!
-    local viewable=1
-    for ((t = 0; t < 10; t++)); do
-        if xwininfo -name x11-e2e-probe 2>/dev/null | grep -q IsViewable; then
-            viewable=0
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
-    return $viewable
-}
-wait_for 150 probe_mapped || { say "openbox does not map windows"; exit 1; }
+# shellcheck source=scripts/x11-desktop.sh
+source "$repo/scripts/x11-desktop.sh"
+start_x11_desktop x11-e2e "$work"
 
 referee="$work/referee.txt"
 "$practice" --referee "$referee" --seed "$seed" "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &
@@ -114,25 +77,4 @@ wait "$practice_pid" || { say "daubwise-practice failed: $(cat "$work/practice.e
 final="$(cat "$work/practice.out")"
 say "referee: $final"
 
-value() { # value KEY LINE
-    sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
-}
-failed=0
-check() { # check WHAT ACTUAL EXPECTED
-    if [[ "$2" != "$3" ]]; then
-        say "FAIL: $1 is '$2', expected '$3'"
-        failed=1
-    fi
-}
-check "daubwise-cli's exit code" "$status" 0
-check "games counted" "$(value games "$summary")" "$games"
-check "rounds the referee saw end" "$(value rounds "$final")" "$games"
-check "tokens counted" "$(value tokens "$summary")" "$(value tokens "$final")"
-check "wrong clicks" "$(value wrong_clicks "$final")" 0
-if ((failed)); then
-    # The practice table says what each wrong click hit.
-    grep -h "wrong click" "$work/practice.err" >&2 || true
-    echo "x11-e2e: 0 passed, 1 failed"
-    exit 1
-fi
-echo "x11-e2e: 1 passed, 0 failed"
+judge_play x11-e2e "$games" "$status" "$summary" "$final" "$work/practice.err"
