@@ -50,7 +50,7 @@ say() { echo "$name: $*" >&2; }
 
 browser_program=chromium
 [[ $browser == firefox ]] && browser_program=firefox-esr
-for program in Xvfb openbox xwininfo xev xdotool "$browser_program"; do
+for program in Xvfb openbox xwininfo xev xdotool curl import convert compare "$browser_program"; do
     if ! command -v "$program" >/dev/null; then
         say "$program is not installed; skipped"
         exit 77
@@ -125,6 +125,22 @@ sleep 2  # the first frames
 read_game() { "$cli" read --desktop x11 >"$work/read.txt" 2>&1; }
 status_of_read() { sed -n 's/^status: "\(.*\)"$/\1/p' "$work/read.txt"; }
 
+# The browser must show the table's frame pixel for pixel: the table stands
+# still on its Resume dialog until Daubwise clicks it, so the frame the server
+# sends is the one on the screen, at the game area that Daubwise reports.
+same_pixels() {
+    read_game || return 1
+    local area
+    area="$(sed -n 's/^game area: \(-*[0-9]*\),\(-*[0-9]*\) .*/+\1+\2/p' "$work/read.txt")"
+    curl -fsS -o "$work/frame.rgba" "${url}frame?after=0" || return 1
+    convert -size 535x489 -depth 8 "rgba:$work/frame.rgba" -alpha off "$work/frame.png" &&
+        import -window root -crop "535x489$area" +repage "$work/shown.png" || return 1
+    local differing
+    differing="$(compare -metric AE "$work/frame.png" "$work/shown.png" null: 2>&1 || true)"
+    say "pixels that differ from the table's frame: $differing"
+    [[ $differing == 0 ]]
+}
+
 if [[ -n $scale ]]; then
     # Scaled pixels cannot be matched: Daubwise must say so.
     status=0
@@ -139,9 +155,10 @@ if [[ -n $scale ]]; then
     exit 1
 fi
 
+same_pixels || { say "FAIL: the page does not show the game 1:1: $(cat "$work/read.txt")"; exit 1; }
+
 # Zoomed in twice through XTest, as a user might have left it; Daubwise must
 # not find the game until its Ctrl+0 has reset the zoom.
-read_game || { say "the game is not found at 100 %: $(cat "$work/read.txt")"; exit 1; }
 xdotool windowactivate --sync "$page_window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+plus
 sleep 0.5
