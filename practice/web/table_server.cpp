@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <string_view>
 
@@ -67,6 +68,9 @@ TableServer::~TableServer() {
 }
 
 int TableServer::Start(int port) {
+    // A page that goes away in the middle of a reply must not end the
+    // process: the write fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     http_ = std::make_unique<httplib::Server>();
     httplib::Server& http = *http_;
     http.Get("/", [](const httplib::Request&, httplib::Response& response) {

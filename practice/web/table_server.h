@@ -42,7 +42,7 @@ public:
 
     // Binds to 127.0.0.1 (never another address) and starts serving on a
     // thread of its own. Port 0 takes a free port. Returns the port, or 0
-    // when it cannot be bound.
+    // when it cannot be bound. SIGPIPE is ignored from then on.
     int Start(int port);
     // Stops serving and answers every waiting frame request.
     void Stop();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -163,6 +166,29 @@ TEST_F(TableServerTest, MalformedRequestsAreRefused) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 400);
     EXPECT_EQ(server_.Tally().clicks, 0);
+}
+
+TEST_F(TableServerTest, APageThatLeftWhileWaitingForAFrameDoesNoHarm) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port_));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /frame?after=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the request waits
+    // The page goes away (a reset, as a closed tab), then the frame comes:
+    // the server's reply meets the closed connection.
+    linger reset{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(fd);
+    ToTheDialog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto reply = Client().Get("/frame?after=0");
+    ASSERT_TRUE(reply) << "still serving";
+    EXPECT_EQ(reply->status, 200);
 }
 
 TEST_F(TableServerTest, StopAnswersAWaitingRequest) {
