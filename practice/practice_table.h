@@ -39,6 +39,7 @@ struct TableOptions {
     // The first round opens paused, on the Resume dialog, so that no round
     // is played before a player has come to the table.
     bool waitForPlayer = false;
+    Theme theme = Theme::Standard;
 };
 
 class PracticeTable {

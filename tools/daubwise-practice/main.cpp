@@ -27,17 +27,19 @@ using namespace dw::practice;
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--ball-ms MS]\n"
+                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
+                 "          [--ball-ms MS]\n"
                  "       %s --serve [--port N] [--referee FILE] [--seed N] [--cards 1|3|6]\n"
-                 "          [--ball-ms MS] [--wait-for-player]\n"
-                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
+                 "          [--theme standard|alt] [--ball-ms MS] [--wait-for-player]\n"
+                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
                  "  opens the practice table in a window; prints the referee's tally at\n"
                  "  the end and keeps it in FILE while playing\n"
                  "  --serve serves the table as a web page on 127.0.0.1 instead (port 0,\n"
                  "  the default, takes a free port) and prints the page's address\n"
                  "  --ball-ms sets the time between two called balls (default 2500)\n"
                  "  --wait-for-player opens the first round paused, on the Resume dialog\n"
-                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n",
+                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
+                 "  --theme alt draws the game in its other look\n",
                  program, program, program);
     return 2;
 }
@@ -79,6 +81,10 @@ int main(int argc, char** argv) {
             const unsigned long ms = std::strtoul(value, &end, 10);
             if (*value == '\0' || *end != '\0' || ms < 100 || ms > 60000) return Usage(argv[0]);
             options.ballIntervalMs = static_cast<std::uint32_t>(ms);
+        } else if (arg == "--theme") {
+            if (std::string_view(value) != "standard" && std::string_view(value) != "alt")
+                return Usage(argv[0]);
+            options.theme = std::string_view(value) == "alt" ? Theme::Alt : Theme::Standard;
         } else if (arg == "--cards") {
             options.cardCount = std::atoi(value);
             if (options.cardCount != 1 && options.cardCount != 3 && options.cardCount != 6)
@@ -105,7 +111,8 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     dw::PixelImage picture(kGameWidth, kGameHeight);
-    for (const NamedScene& scene : AllScenes()) {
+    for (NamedScene& scene : AllScenes()) {
+        scene.view.theme = options.theme;
         PaintTable(scene.view, picture);
         ok = dw::tools::WriteBitmap(picture, folder / (scene.name + ".bmp")) && ok;
     }
