@@ -76,9 +76,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fail() {
+    say "$*"
+    exit 1
+}
 # shellcheck source=scripts/x11-desktop.sh
 source "$repo/scripts/x11-desktop.sh"
-start_x11_desktop "$name" "$work"
+start_x11_desktop
+say "display $DISPLAY"
 
 referee="$work/referee.txt"
 "$practice" --serve --wait-for-player --referee "$referee" --seed "$seed" --ball-ms "$ball_ms" \

@@ -13,7 +13,8 @@ packages=(
     libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
-    chromium firefox-esr xdotool curl imagemagick
+    imagemagick xdotool python3
+    chromium firefox-esr curl
 )
 
 missing=()

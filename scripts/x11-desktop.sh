@@ -1,18 +1,12 @@
-# Sourced by the end-to-end scripts: a private X desktop (Xvfb on a free
-# display, with openbox) for the script's own processes, and the verdict on
-# a play of the practice table.
-#
-#   start_x11_desktop NAME WORK   starts it, exports DISPLAY, appends the
-#                                 servers' process ids to the array `pids`
-#   wait_for TENTHS COMMAND...    waits for COMMAND to succeed
-#   judge_play NAME GAMES STATUS SUMMARY FINAL PRACTICE_ERR
-#                                 compares daubwise-cli's exit STATUS and
-#                                 SUMMARY line with the referee's FINAL line,
-#                                 prints the closing line, returns 0 on a pass
+# A private X desktop for the end-to-end scripts, to be sourced: a free
+# display of Xvfb with the openbox window manager. The caller defines
+# `work` (a scratch folder), `pids` (an array its cleanup ends, newest
+# first) and `fail MESSAGE`; this adds the two processes to `pids` and
+# exports DISPLAY.
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
-    local tenths="$1"
+    local tenths="$1" t
     shift
     for ((t = 0; t < tenths; t++)); do
         if "$@" >/dev/null 2>&1; then return 0; fi
@@ -21,33 +15,15 @@ wait_for() {
     return 1
 }
 
-start_x11_desktop() {
-    local name="$1" work="$2"
-    # The server picks a free display number and writes it to fd 3.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    wait_for 100 test -s "$work/display" || { echo "$name: Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$work/display")"
-    echo "$name: display $DISPLAY" >&2
-
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # Openbox announces itself before it handles map requests, and a window
-    # mapped in between is never shown: it is ready once a probe window it
-    # was asked to map really becomes viewable.
-    wait_for 150 _probe_mapped "$name-probe" || {
-        echo "$name: openbox does not map windows" >&2
-        return 1
-    }
-}
-
-_probe_mapped() {
-    xev -geometry 20x20+0+0 -name "$1" >/dev/null 2>&1 &
+# Openbox announces itself before it handles map requests, and a window
+# mapped in between is never shown: it is ready once a probe window it was
+# asked to map really becomes viewable.
+x11_probe_mapped() {
+    xev -geometry 20x20+0+0 -name x11-desktop-probe >/dev/null 2>&1 &
     local probe=$!
-    local viewable=1
+    local viewable=1 t
     for ((t = 0; t < 10; t++)); do
-        if xwininfo -name "$1" 2>/dev/null | grep -q IsViewable; then
+        if xwininfo -name x11-desktop-probe 2>/dev/null | grep -q IsViewable; then
             viewable=0
             break
         fi
@@ -58,6 +34,22 @@ _probe_mapped() {
     return $viewable
 }
 
+start_x11_desktop() {
+    # The server picks a free display number and writes it to fd 3.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 150 x11_probe_mapped || fail "openbox does not map windows"
+}
+
+# The verdict on a play of the practice table: compares daubwise-cli's exit
+# status and summary line with the referee's final line, prints the closing
+# line and returns 0 on a pass.
+#   judge_play NAME GAMES STATUS SUMMARY FINAL PRACTICE_ERR
 _value() { # _value KEY LINE
     sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
 }

@@ -54,9 +54,13 @@ trap cleanup EXIT
 
 say() { echo "x11-e2e: $*" >&2; }
 
-# shellcheck source=scripts/x11-desktop.sh
+fail() {
+    say "$*"
+    exit 1
+}
 source "$repo/scripts/x11-desktop.sh"
-start_x11_desktop x11-e2e "$work"
+start_x11_desktop
+say "display $DISPLAY"
 
 referee="$work/referee.txt"
 "$practice" --referee "$referee" --seed "$seed" "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &

@@ -25,22 +25,35 @@ namespace {
 
 using namespace dw::practice;
 
+// The table at about three times its pace, for runs that must be short:
+// a round takes some twenty seconds instead of a minute.
+void UseQuickPace(TableOptions& options) {
+    options.ballIntervalMs = 800;
+    options.opponentDelayMs = 600;
+    options.endOfRoundMs = 2000;
+    options.interludeMs = 1500;
+    options.loadingMs = 1000;
+    options.lobbyMs = 2000;
+}
+
 int Usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
-                 "          [--ball-ms MS]\n"
-                 "       %s --serve [--port N] [--referee FILE] [--seed N] [--cards 1|3|6]\n"
-                 "          [--theme standard|alt] [--ball-ms MS] [--wait-for-player]\n"
-                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
-                 "  opens the practice table in a window; prints the referee's tally at\n"
-                 "  the end and keeps it in FILE while playing\n"
-                 "  --serve serves the table as a web page on 127.0.0.1 instead (port 0,\n"
-                 "  the default, takes a free port) and prints the page's address\n"
-                 "  --ball-ms sets the time between two called balls (default 2500)\n"
-                 "  --wait-for-player opens the first round paused, on the Resume dialog\n"
-                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
-                 "  --theme alt draws the game in its other look\n",
-                 program, program, program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
+        "          [--ball-ms MS] [--pace quick]\n"
+        "       %s --serve [--port N] [--referee FILE] [--seed N] [--cards 1|3|6]\n"
+        "          [--theme standard|alt] [--ball-ms MS] [--pace quick] [--wait-for-player]\n"
+        "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
+        "  opens the practice table in a window; prints the referee's tally at\n"
+        "  the end and keeps it in FILE while playing\n"
+        "  --serve serves the table as a web page on 127.0.0.1 instead (port 0,\n"
+        "  the default, takes a free port) and prints the page's address\n"
+        "  --ball-ms sets the time between two called balls (default 2500)\n"
+        "  --wait-for-player opens the first round paused, on the Resume dialog\n"
+        "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
+        "  --theme alt draws the game in its other look\n"
+        "  --pace quick plays about three times as fast\n",
+        program, program, program);
     return 2;
 }
 
@@ -81,6 +94,8 @@ int main(int argc, char** argv) {
             const unsigned long ms = std::strtoul(value, &end, 10);
             if (*value == '\0' || *end != '\0' || ms < 100 || ms > 60000) return Usage(argv[0]);
             options.ballIntervalMs = static_cast<std::uint32_t>(ms);
+        } else if (arg == "--pace" && std::string_view(value) == "quick") {
+            UseQuickPace(options);
         } else if (arg == "--theme") {
             if (std::string_view(value) != "standard" && std::string_view(value) != "alt")
                 return Usage(argv[0]);
