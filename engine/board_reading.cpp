@@ -48,8 +48,10 @@ GameScreen& CRazurerIdoruBoard::Locator() {
 }
 
 void CRazurerIdoruBoard::SetWaiting() {
-    // A newly met window that has not settled yet says so in lower case.
-    if (gameScreen_.WindowSettling()) {
+    if (gameScreen_.ScaledGamePercent() != 0) {
+        SetStatusText(kStatusScaledGame);
+    } else if (gameScreen_.WindowSettling()) {
+        // A newly met window that has not settled yet says so in lower case.
         SetStatusText(LowerCase(kStatusWaiting));
     } else {
         SetStatusText(kStatusWaiting);

@@ -40,6 +40,7 @@ PracticeTable::PracticeTable(Clock& clock, TableOptions options)
         view_.opponents[i].name = kOpponentNames[i];
     view_.theme = options.theme;
     now_ = clock_.TickCount();
+    holdFirstRound_ = options_.waitForPlayer;
     StartGame(now_);
 }
 
@@ -115,6 +116,10 @@ void PracticeTable::StartRound(std::uint32_t at) {
     nextBall_ = at + options_.ballIntervalMs;
     lastActivity_ = at;
     Enter(Screen::Board, at);
+    if (holdFirstRound_) {
+        holdFirstRound_ = false;
+        Pause(Screen::ResumeDialog, at);
+    }
 }
 
 void PracticeTable::RelightPanel() {

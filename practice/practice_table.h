@@ -36,6 +36,9 @@ struct TableOptions {
     std::uint32_t lobbyMs = 5000;
     int lobbyPercent = 25;  // chance of the lobby after a game
     int tokensPerBingo = 25;
+    // The first round opens paused, on the Resume dialog, so that no round
+    // is played before a player has come to the table.
+    bool waitForPlayer = false;
     Theme theme = Theme::Standard;
 };
 
@@ -103,6 +106,7 @@ private:
     TableView painted_;  // what the last Paint drew
     bool hasPainted_ = false;
     int interludeTurn_ = 0;
+    bool holdFirstRound_ = false;
 };
 
 }  // namespace dw::practice

@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
     imagemagick xdotool python3
+    chromium firefox-esr curl
     # The reference of the benchmark figures only, never linked into Daubwise.
     libopencv-dev
 )

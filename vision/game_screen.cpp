@@ -6,6 +6,7 @@
 #include "engine/game_coordinates.h"
 #include "vision/colour_ops.h"
 #include "vision/ext_bitmap.h"
+#include "vision/scaled_game.h"
 #include "vision/window_discovery.h"
 
 namespace dw {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kAnchorTolerance = 25;
 constexpr int kEdgeTolerance = 35;
+// Resampled pixels differ more from the template than the game's own.
+constexpr int kScaledTolerance = 40;
 constexpr std::uint32_t kSettleMs = 3000;
 constexpr int kFontId = 2001;
 // Where the end-screen button's edge is searched, around the anchor
@@ -262,13 +265,26 @@ bool GameScreen::Locate() {
     }
     Point p;
     if (!SearchAnchor(region, true, p)) {
+        // A whole round of searches has missed: the game may be there at
+        // another scale.
+        if (phase_ == 6) CheckScaledGame(window, w, h);
         Fail();
         return false;
     }
+    scaledPercent_ = 0;
     lastFound_ = p;
     anchor_ = PackPoint(p);
     found_ = true;
     return true;
+}
+
+void GameScreen::CheckScaledGame(WindowId window, int width, int height) {
+    const PixelImage whole = snapshot_.CropRegion(window, 0, 0, width, height);
+    scaledPercent_ = FindScaledPattern(whole, templates_[kAnchorTemplateA], kScaledTolerance);
+}
+
+int GameScreen::ScaledGamePercent() const {
+    return scaledPercent_.load();
 }
 
 bool GameScreen::SearchAnchor(const Rect& region, bool withPatch, Point& found) {

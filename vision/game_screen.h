@@ -84,6 +84,10 @@ public:
 
     // A newly met game window whose zoom reset is still pending.
     bool WindowSettling() const;
+    // The scale in percent at which the last whole search of the window saw
+    // the game drawn (not 100: zoomed or scaled, so never matched); 0 when
+    // not seen so, and again once the game is located.
+    int ScaledGamePercent() const;
     // The program's own main window is never taken for the game.
     void SetOwnMainWindow(WindowId window);
 
@@ -103,6 +107,7 @@ private:
     bool SearchAnchor(const Rect& region, bool withPatch, Point& found);
     bool PassesButtonTest(Point p, int tolerance);
     void ResetZoomIfSettled(WindowId window);
+    void CheckScaledGame(WindowId window, int width, int height);
     void Fail();
 
     Platform& platform_;
@@ -118,6 +123,7 @@ private:
     std::atomic<WindowId> window_{kNoWindow};
     std::atomic<std::int64_t> anchor_{0};
     std::atomic<bool> windowSettling_{false};
+    std::atomic<int> scaledPercent_{0};
 
     // Search state, guarded by the snapshot's mutex.
     WindowId lockedWindow_ = kNoWindow;

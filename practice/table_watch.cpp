@@ -1,0 +1,83 @@
+#include "practice/table_watch.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+
+namespace dw::practice {
+namespace {
+
+// Set by the signal handler, polled by the run: a handler may do nothing
+// more than this.
+std::atomic<bool> endRequested{false};
+
+extern "C" void RequestEnd(int) {
+    endRequested.store(true);
+}
+
+void CannotWrite(const std::filesystem::path& file) {
+    std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n", file.c_str());
+}
+
+std::string_view VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::UncalledCell:
+            return "a number that has not been called";
+        case Verdict::DaubedCell:
+            return "a cell already daubed";
+        case Verdict::IncompleteBingo:
+            return "bingo without a complete card";
+        default:
+            return "nothing to click";
+    }
+}
+
+// Says on stderr what each new wrong click hit, for whoever watches a player
+// at the table; returns the number of clicks now seen.
+std::size_t ReportWrongClicks(const Referee& referee, std::size_t seen) {
+    const std::vector<ClickRecord>& clicks = referee.Clicks();
+    for (; seen < clicks.size(); ++seen) {
+        const ClickRecord& click = clicks[seen];
+        if (!IsWrong(click.verdict)) continue;
+        const std::string_view screen = ScreenName(click.screen);
+        const std::string_view what = VerdictText(click.verdict);
+        std::fprintf(
+            stderr, "daubwise-practice: wrong click %zu at %d,%d on the %.*s screen: %.*s\n",
+            seen + 1, click.gamePoint.x, click.gamePoint.y, static_cast<int>(screen.size()),
+            screen.data(), static_cast<int>(what.size()), what.data());
+    }
+    return seen;
+}
+
+}  // namespace
+
+void TableWatch::TallyChanged(const RefereeTally& tally, const Referee& referee) {
+    if (!refereeFile_.empty() && !WriteRefereeFile(refereeFile_, tally) && !complained_) {
+        complained_ = true;
+        CannotWrite(refereeFile_);
+    }
+    clicksSeen_ = ReportWrongClicks(referee, clicksSeen_);
+}
+
+int TableWatch::Finish(const RefereeTally& tally) {
+    std::printf("%s\n", FormatRefereeTally(tally).c_str());
+    std::fflush(stdout);
+    if (refereeFile_.empty() || WriteRefereeFile(refereeFile_, tally)) return 0;
+    CannotWrite(refereeFile_);
+    return 1;
+}
+
+void HandleEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool EndRequested() {
+    return endRequested.load();
+}
+
+}  // namespace dw::practice
