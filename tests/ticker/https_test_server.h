@@ -1,0 +1,121 @@
+// Test fixtures for the ticker download: certificates made for one test, an
+// HTTPS server on 127.0.0.1 that serves the ticker file, and a listener that
+// takes connections and never answers.
+#pragma once
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace dw::ticker_testing {
+
+// A private folder, removed with what it holds.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "daubwise-ticker-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A self-signed certificate (its own authority) with its key, for the name
+// given as subjectAltName ("IP:127.0.0.1", "DNS:elsewhere.test").
+struct TestCertificate {
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+
+    static TestCertificate Make(const TempFolder& folder, const std::string& name,
+                                const std::string& altName) {
+        TestCertificate made{folder / (name + ".crt"), folder / (name + ".key")};
+        const std::string command =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+            "-subj /CN=" +
+            name + " -addext subjectAltName=" + altName + " -keyout '" + made.key.string() +
+            "' -out '" + made.certificate.string() + "' 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return made;
+    }
+};
+
+// An HTTPS server on 127.0.0.1 at a free port, serving GET requests with the
+// handler given, until it is destroyed.
+class HttpsTestServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    HttpsTestServer(const TestCertificate& certificate, Handler handler)
+        : server_(certificate.certificate.c_str(), certificate.key.c_str()) {
+        server_.Get(".*", std::move(handler));
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~HttpsTestServer() {
+        server_.stop();
+        thread_.join();
+    }
+    HttpsTestServer(const HttpsTestServer&) = delete;
+    HttpsTestServer& operator=(const HttpsTestServer&) = delete;
+
+    std::string Address(const std::string& path = "/tickertext/ticker.txt") const {
+        return "https://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::SSLServer server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A socket on 127.0.0.1 that listens and never accepts: the system completes
+// the connection, and nothing is ever sent back.
+class SilentListener {
+public:
+    SilentListener() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 4) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "cannot listen on 127.0.0.1";
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() { ::close(socket_); }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    std::string Address() const {
+        return "https://127.0.0.1:" + std::to_string(port_) + "/tickertext/ticker.txt";
+    }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace dw::ticker_testing
