@@ -18,12 +18,11 @@
 
 #include "app/ticker/ticker_download.h"
 #include "app/ticker/ticker_file.h"
+#include "ui/ticker/ticker_strip.h"
 
 class QWidget;
 
 namespace dw {
-
-class TickerStrip;
 
 // The reasons LastError() gives.
 inline const QString kTickerDownloadFailed = "Failed to download ticker file";
