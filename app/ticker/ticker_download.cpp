@@ -5,8 +5,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#ifndef _WIN32
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace dw {
 namespace {
@@ -46,6 +54,89 @@ std::optional<ParsedAddress> ParseHttpsAddress(std::string_view address) {
     return parsed;
 }
 
+// TLS writes to a connection that was cut or closed by the server raise
+// SIGPIPE, which would end the whole program. While this object lives the
+// signal is blocked on this thread only; one raised meanwhile is taken
+// before the thread's own mask comes back.
+class SigpipeBlockedHere {
+public:
+#ifndef _WIN32
+    SigpipeBlockedHere() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~SigpipeBlockedHere() {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+#endif
+};
+
+// Lets another thread cut the download's connection in any phase (the
+// connection, the TLS handshake, a read): shutting a socket down wakes every
+// wait on it. The socket is held through a duplicate of its own, so the
+// number never names another file after the download has closed its copy.
+class ConnectionCutter {
+public:
+    ConnectionCutter() = default;
+    ~ConnectionCutter() { Forget(); }
+    ConnectionCutter(const ConnectionCutter&) = delete;
+    ConnectionCutter& operator=(const ConnectionCutter&) = delete;
+
+    // Called with each new socket of the download, before it connects.
+    void Watch(socket_t socket) {
+        const std::lock_guard lock(mutex_);
+        Close();
+#ifdef _WIN32
+        socket_ = socket;
+#else
+        socket_ = ::dup(socket);
+#endif
+        if (cut_) Shut();
+    }
+    void Cut() {
+        const std::lock_guard lock(mutex_);
+        cut_ = true;
+        Shut();
+    }
+    void Forget() {
+        const std::lock_guard lock(mutex_);
+        Close();
+    }
+
+private:
+    void Shut() {
+#ifdef _WIN32
+        if (socket_ != INVALID_SOCKET) ::shutdown(socket_, SD_BOTH);
+#else
+        if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
+#endif
+    }
+    void Close() {
+#ifdef _WIN32
+        socket_ = INVALID_SOCKET;
+#else
+        if (socket_ >= 0) ::close(socket_);
+        socket_ = -1;
+#endif
+    }
+
+    std::mutex mutex_;
+    bool cut_ = false;
+#ifdef _WIN32
+    socket_t socket_ = INVALID_SOCKET;
+#else
+    int socket_ = -1;
+#endif
+};
+
 std::chrono::seconds WholeSecondsAtLeastOne(std::chrono::milliseconds time) {
     return std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(time));
 }
@@ -62,6 +153,7 @@ TickerDownloadResult DownloadTickerFile(const TickerSource& source,
         return result;
     }
 
+    const SigpipeBlockedHere noSigpipe;
     httplib::SSLClient client(address->host, address->port);
     client.enable_server_certificate_verification(true);
     if (!source.trustedCertificates.empty()) {
@@ -77,6 +169,9 @@ TickerDownloadResult DownloadTickerFile(const TickerSource& source,
     client.set_follow_location(false);
     client.set_keep_alive(false);
     client.set_decompress(false);
+    ConnectionCutter cutter;
+    client.set_socket_options([&cutter](socket_t socket) { cutter.Watch(socket); });
+    const std::stop_callback cutOnStop(stop, [&cutter] { cutter.Cut(); });
 
     const auto deadline = std::chrono::steady_clock::now() + limits.timeLimit;
     std::string body;
@@ -122,22 +217,39 @@ TickerDownloadResult DownloadTickerFile(const TickerSource& source,
 
 struct TickerDownloadJob::Shared {
     std::mutex mutex;
+    std::condition_variable ended;
+    bool running = true;
     std::optional<TickerDownloadResult> result;
     std::stop_source stop;
 };
 
 TickerDownloadJob::TickerDownloadJob(TickerSource source, TickerDownloadLimits limits)
     : shared_(std::make_shared<Shared>()) {
-    std::thread([shared = shared_, source = std::move(source), limits]() {
+    thread_ = std::thread([shared = shared_, source = std::move(source), limits]() {
         TickerDownloadResult result =
             DownloadTickerFile(source, limits, shared->stop.get_token());
         const std::lock_guard lock(shared->mutex);
         shared->result = std::move(result);
-    }).detach();
+        shared->running = false;
+        shared->ended.notify_all();
+    });
 }
 
 TickerDownloadJob::~TickerDownloadJob() {
+    // Stopping cuts the connection, so the thread ends at once in every
+    // phase but the host name lookup, which nothing can cut short. A thread
+    // still there after a moment is left to end by itself: it holds only
+    // state it shares with this object.
     shared_->stop.request_stop();
+    std::unique_lock lock(shared_->mutex);
+    const bool ended =
+        shared_->ended.wait_for(lock, kStopGrace, [this] { return !shared_->running; });
+    lock.unlock();
+    if (ended) {
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
 }
 
 std::optional<TickerDownloadResult> TickerDownloadJob::TakeResult() {

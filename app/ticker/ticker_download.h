@@ -10,6 +10,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <thread>
 
 namespace dw {
 
@@ -39,9 +40,9 @@ TickerDownloadResult DownloadTickerFile(const TickerSource& source,
                                         const TickerDownloadLimits& limits,
                                         std::stop_token stop = {});
 
-// DownloadTickerFile on a thread of its own. The thread holds only state it
-// shares with this object, so destroying the object never waits for it: a
-// download still running is told to stop and left to end by itself.
+// DownloadTickerFile on a thread of its own. Destroying the object stops
+// the download and waits at most kStopGrace for the thread; one that takes
+// longer (a host name lookup that hangs) is left to end by itself.
 class TickerDownloadJob {
 public:
     TickerDownloadJob(TickerSource source, TickerDownloadLimits limits = {});
@@ -53,9 +54,12 @@ public:
     // it once.
     std::optional<TickerDownloadResult> TakeResult();
 
+    static constexpr std::chrono::milliseconds kStopGrace{300};
+
 private:
     struct Shared;
     std::shared_ptr<Shared> shared_;
+    std::thread thread_;
 };
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -111,6 +112,25 @@ public:
 
     std::string Address() const {
         return "https://127.0.0.1:" + std::to_string(port_) + "/tickertext/ticker.txt";
+    }
+
+    // Whether the client that connected has closed its end: the pending
+    // connection, once taken, reads as ended (or reset) within a second.
+    bool ClientHungUp() const {
+        pollfd waiting{socket_, POLLIN, 0};
+        if (::poll(&waiting, 1, 1000) != 1) return false;
+        const int connection = ::accept(socket_, nullptr, nullptr);
+        if (connection < 0) return false;
+        bool ended = false;
+        char buffer[4096];
+        for (int turn = 0; turn < 100 && !ended; ++turn) {
+            pollfd reading{connection, POLLIN, 0};
+            if (::poll(&reading, 1, 10) != 1) continue;
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            ended = got <= 0;
+        }
+        ::close(connection);
+        return ended;
     }
 
 private:

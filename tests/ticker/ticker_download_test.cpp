@@ -140,12 +140,16 @@ TEST_F(TickerDownloadTest, AJobHandsOverItsResultOnce) {
     EXPECT_FALSE(job.TakeResult());
 }
 
-// Destroying a job does not wait for its download: here one that would wait
-// an hour for a server that never answers.
-TEST_F(TickerDownloadTest, DestroyingAJobDoesNotWaitForTheDownload) {
+// Destroying a job cuts its download short instead of waiting for it: here
+// one that would wait an hour for a server that never answers. The
+// connection is closed by the time the job is gone.
+TEST_F(TickerDownloadTest, DestroyingAJobCutsTheDownloadShort) {
     SilentListener listener;
-    { TickerDownloadJob job(TrustingLocalhost(listener.Address()), {64 * 1024, 3600s}); }
-    SUCCEED();
+    {
+        TickerDownloadJob job(TrustingLocalhost(listener.Address()), {64 * 1024, 3600s});
+        std::this_thread::sleep_for(200ms);  // connected, in the handshake
+    }
+    EXPECT_TRUE(listener.ClientHungUp());
 }
 
 }  // namespace
