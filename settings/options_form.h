@@ -16,7 +16,7 @@ inline constexpr int kPlaySpeedSliderMin = 1;
 inline constexpr int kPlaySpeedSliderMax = 10;
 
 // The items of the play-time list; the index is the stored PlayTime.
-inline constexpr const char* kPlayTimeItems[] = {"never stop", "1 hour",  "2 hours", "4 hours",
+inline constexpr const char* kPlayTimeItems[] = {"never stop", "1 hour",   "2 hours", "4 hours",
                                                  "8 hours",    "16 hours", "24 hours"};
 
 // Milliseconds per slider step: PlaySpeedMin from the settings file, read

@@ -144,8 +144,7 @@ std::chrono::seconds WholeSecondsAtLeastOne(std::chrono::milliseconds time) {
 }  // namespace
 
 TickerDownloadResult DownloadTickerFile(const TickerSource& source,
-                                        const TickerDownloadLimits& limits,
-                                        std::stop_token stop) {
+                                        const TickerDownloadLimits& limits, std::stop_token stop) {
     TickerDownloadResult result;
     const std::optional<ParsedAddress> address = ParseHttpsAddress(source.address);
     if (!address) {
@@ -226,8 +225,7 @@ struct TickerDownloadJob::Shared {
 TickerDownloadJob::TickerDownloadJob(TickerSource source, TickerDownloadLimits limits)
     : shared_(std::make_shared<Shared>()) {
     thread_ = std::thread([shared = shared_, source = std::move(source), limits]() {
-        TickerDownloadResult result =
-            DownloadTickerFile(source, limits, shared->stop.get_token());
+        TickerDownloadResult result = DownloadTickerFile(source, limits, shared->stop.get_token());
         const std::lock_guard lock(shared->mutex);
         shared->result = std::move(result);
         shared->running = false;

@@ -44,7 +44,7 @@ TEST_P(SliderTest, PositionAndSpeedAfterOk) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SliderTest,
                          testing::Values(SliderCase{1000, 500, 2, 1000},
-                                         SliderCase{1200, 500, 2, 1000},  // remainder dropped
+                                         SliderCase{1200, 500, 2, 1000},   // remainder dropped
                                          SliderCase{9000, 500, 18, 5000},  // beyond ten steps
                                          SliderCase{1000, 300, 3, 900},
                                          SliderCase{200, 500, 0, 500}),

@@ -30,12 +30,12 @@ protected:
 
 TEST_F(TickerDownloadTest, FetchesTheFileFromATrustedServer) {
     std::string path;
-    HttpsTestServer server(localhost_, [&](const httplib::Request& request, httplib::Response& answer) {
-        path = request.path;
-        answer.set_content(kTickerFile, "text/plain");
-    });
-    const TickerDownloadResult result =
-        DownloadTickerFile(TrustingLocalhost(server.Address()), {});
+    HttpsTestServer server(localhost_,
+                           [&](const httplib::Request& request, httplib::Response& answer) {
+                               path = request.path;
+                               answer.set_content(kTickerFile, "text/plain");
+                           });
+    const TickerDownloadResult result = DownloadTickerFile(TrustingLocalhost(server.Address()), {});
     EXPECT_TRUE(result.ok) << result.failure;
     EXPECT_EQ(result.body, kTickerFile);
     EXPECT_EQ(path, "/tickertext/ticker.txt");
@@ -67,8 +67,7 @@ TEST_F(TickerDownloadTest, RefusesABodyLargerThanTheCap) {
     HttpsTestServer server(localhost_, [](const httplib::Request&, httplib::Response& answer) {
         answer.set_content(std::string(10 * 1024 * 1024, 'x'), "text/plain");
     });
-    const TickerDownloadResult result =
-        DownloadTickerFile(TrustingLocalhost(server.Address()), {});
+    const TickerDownloadResult result = DownloadTickerFile(TrustingLocalhost(server.Address()), {});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failure, "larger than 65536 bytes");
     EXPECT_TRUE(result.body.empty());
@@ -78,8 +77,7 @@ TEST_F(TickerDownloadTest, TakesABodyOfExactlyTheCap) {
     HttpsTestServer server(localhost_, [](const httplib::Request&, httplib::Response& answer) {
         answer.set_content(std::string(64 * 1024, 'x'), "text/plain");
     });
-    const TickerDownloadResult result =
-        DownloadTickerFile(TrustingLocalhost(server.Address()), {});
+    const TickerDownloadResult result = DownloadTickerFile(TrustingLocalhost(server.Address()), {});
     EXPECT_TRUE(result.ok) << result.failure;
     EXPECT_EQ(result.body.size(), 64u * 1024);
 }
@@ -89,8 +87,7 @@ TEST_F(TickerDownloadTest, RefusesAnAnswerOtherThan200) {
         answer.status = 404;
         answer.set_content("1/1/2026 8:00\n1/1/2036 8:00\n9\nALL\nnot found\n", "text/plain");
     });
-    const TickerDownloadResult result =
-        DownloadTickerFile(TrustingLocalhost(server.Address()), {});
+    const TickerDownloadResult result = DownloadTickerFile(TrustingLocalhost(server.Address()), {});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failure, "HTTP 404");
     EXPECT_TRUE(result.body.empty());

@@ -242,9 +242,7 @@ TEST_F(OptionsDialogTest, CancelAfterDefaultChangesNothing) {
 
 TEST_F(OptionsDialogTest, CancelWithoutAFileCreatesNone) {
     ProgramOptions live;
-    EXPECT_FALSE(Edit(live, [](COptionsDlg& dialog) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    }));
+    EXPECT_FALSE(Edit(live, [](COptionsDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
     EXPECT_FALSE(std::filesystem::exists(file_));
 }
 

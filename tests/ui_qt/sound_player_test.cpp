@@ -30,7 +30,7 @@ TEST_F(SoundPlayerTest, TheStartupChimeIsAShortPcmWav) {
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(wav[20], 1);                      // PCM
+    EXPECT_EQ(wav[20], 1);  // PCM
     const std::uint32_t byteRate = Le32(wav, 28);
     EXPECT_EQ(wav.substr(36, 4), "data");
     const double seconds = static_cast<double>(Le32(wav, 40)) / byteRate;

@@ -37,8 +37,8 @@ std::string DateLine(std::chrono::seconds offset) {
 
 std::string Entry(std::chrono::seconds from, std::chrono::seconds to, int duration,
                   const std::string& keyword, const std::string& text) {
-    return DateLine(from) + "\n" + DateLine(to) + "\n" + std::to_string(duration) + "\n" +
-           keyword + "\n" + text + "\n";
+    return DateLine(from) + "\n" + DateLine(to) + "\n" + std::to_string(duration) + "\n" + keyword +
+           "\n" + text + "\n";
 }
 
 // A main window stand-in with the ticker's placeholder, as the main window
@@ -125,30 +125,32 @@ TEST_P(TickerFailureTest, EndsTheTickerAndTheWindowGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, TickerFailureTest,
-    testing::Values(
-        FailureCase{"TenMebibytes",
-                    [](const httplib::Request&, httplib::Response& answer) {
-                        answer.set_content(std::string(10 * 1024 * 1024, 'x'), "text/plain");
-                    },
-                    kTickerDownloadFailed},
-        FailureCase{"NotFound",
-                    [](const httplib::Request&, httplib::Response& answer) {
-                        answer.status = 404;
-                        answer.set_content(Entry(-60s, 60s, 9, "ALL", "missing"), "text/plain");
-                    },
-                    kTickerDownloadFailed},
-        FailureCase{"BrokenDateLine",
-                    [](const httplib::Request&, httplib::Response& answer) {
-                        answer.set_content("1/1/2026\n12/31/2036 8:00\n60\nALL\nnever\n",
-                                           "text/plain");
-                    },
-                    kTickerFileEmpty},
-        FailureCase{"NoCompleteEntry",
-                    [](const httplib::Request&, httplib::Response& answer) {
-                        answer.set_content("1/1/2026 8:00\n12/31/2036 8:00\n60\nALL\n",
-                                           "text/plain");
-                    },
-                    kTickerFileEmpty}),
+    testing::Values(FailureCase{"TenMebibytes",
+                                [](const httplib::Request&, httplib::Response& answer) {
+                                    answer.set_content(std::string(10 * 1024 * 1024, 'x'),
+                                                       "text/plain");
+                                },
+                                kTickerDownloadFailed},
+                    FailureCase{"NotFound",
+                                [](const httplib::Request&, httplib::Response& answer) {
+                                    answer.status = 404;
+                                    answer.set_content(Entry(-60s, 60s, 9, "ALL", "missing"),
+                                                       "text/plain");
+                                },
+                                kTickerDownloadFailed},
+                    FailureCase{"BrokenDateLine",
+                                [](const httplib::Request&, httplib::Response& answer) {
+                                    answer.set_content(
+                                        "1/1/2026\n12/31/2036 8:00\n60\nALL\nnever\n",
+                                        "text/plain");
+                                },
+                                kTickerFileEmpty},
+                    FailureCase{"NoCompleteEntry",
+                                [](const httplib::Request&, httplib::Response& answer) {
+                                    answer.set_content("1/1/2026 8:00\n12/31/2036 8:00\n60\nALL\n",
+                                                       "text/plain");
+                                },
+                                kTickerFileEmpty}),
     [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
 
 TEST_F(TickerWindowTest, AnUntrustedCertificateEndsTheTicker) {

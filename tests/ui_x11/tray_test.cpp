@@ -39,7 +39,8 @@ class TrayDesktop : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string whyNot;
-        display_ = TestDisplay::Start({.screen = "800x600x24", .windowManager = true, .serverArguments = {}}, whyNot);
+        display_ = TestDisplay::Start(
+            {.screen = "800x600x24", .windowManager = true, .serverArguments = {}}, whyNot);
         if (!display_) {
             skipReason_ = whyNot;
             return;
@@ -71,10 +72,10 @@ protected:
 
     static bool StartTrayHost() {
         if (trayHost_) return true;
-        trayHost_ = ChildProcess::Spawn({"trayer", "--edge", "top", "--align", "left",
-                                         "--widthtype", "pixel", "--width", "120",
-                                         "--height", "32", "--SetDockType", "true"},
-                                        {"DISPLAY=" + display_->Name()});
+        trayHost_ = ChildProcess::Spawn(
+            {"trayer", "--edge", "top", "--align", "left", "--widthtype", "pixel", "--width", "120",
+             "--height", "32", "--SetDockType", "true"},
+            {"DISPLAY=" + display_->Name()});
         if (!trayHost_) return false;
         const Atom selection = XInternAtom(x_, "_NET_SYSTEM_TRAY_S0", False);
         return QTest::qWaitFor([&] { return XGetSelectionOwner(x_, selection) != None; }, 10000);
@@ -136,8 +137,8 @@ TEST_F(TrayDesktop, WithoutATrayMinimizeToTrayMinimizesTheOrdinaryWayAndSaysSo) 
     EXPECT_FALSE(tray.IsShown());
 
     QStringList reports;
-    TrayMinimizer minimizer(*window_, tray, [] { return true; },
-                            [&](const QString& status) { reports << status; });
+    TrayMinimizer minimizer(
+        *window_, tray, [] { return true; }, [&](const QString& status) { reports << status; });
     window_->showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }));
     EXPECT_EQ(reports, QStringList{kNoTrayStatus});
@@ -181,8 +182,9 @@ TEST_F(TrayDesktop, MinimizingHidesTheWindowAndADoubleClickRestoresIt) {
     ApplyTrayOption(*window_, tray, minimizeToTray);
     EXPECT_TRUE(tray.IsShown());
     QStringList reports;
-    TrayMinimizer minimizer(*window_, tray, [&] { return minimizeToTray; },
-                            [&](const QString& status) { reports << status; });
+    TrayMinimizer minimizer(
+        *window_, tray, [&] { return minimizeToTray; },
+        [&](const QString& status) { reports << status; });
     QObject::connect(&tray, &CSystemTray::RestoreRequested,
                      [&] { RestoreFromTray(*window_, tray, minimizeToTray); });
 

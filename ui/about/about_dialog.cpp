@@ -13,8 +13,8 @@ namespace dw {
 namespace {
 
 const QString kMakerNotice =
-    "Made by the Daubwise developers as a helper for Fortune Bingo players.\n"
-    "Free to use; it sees the game only through the screen.";
+    "Made by the Daubwise developers.\n"
+    "It sees the game only through the screen.";
 const QString kWarningNotice =
     "Warning: this program is protected by copyright law. Unauthorised reproduction or "
     "distribution of it, or of any part of it, is prohibited by law.";
@@ -42,6 +42,7 @@ CAboutDlg::CAboutDlg(const QIcon& programIcon, QWidget* parent)
     setWindowTitle(kAboutTitle);
     setModal(true);
     setMouseTracking(true);
+    setFont(DialogFont(font()));
     const DialogUnits units(font());
     setFixedSize(units.Size(245, 140));
 

@@ -11,8 +11,8 @@ namespace dw {
 // The maker's pages.
 inline const QString kMakerHomePage = "https://www.daubwise.example/";
 inline const QString kMakerContactPage = "https://www.daubwise.example/contact-support.php";
-inline const QString kMakerWebAddressText = "www.daubwise.example";
-inline const QString kMakerSupportMail = "support@daubwise.example";
+inline const QString kMakerWebAddressText = "daubwise.example";
+inline const QString kMakerSupportMail = "help@daubwise.example";
 // The ticker file on the maker's web server.
 inline const QString kMakerTickerAddress = "https://www.daubwise.example/tickertext/ticker.txt";
 

@@ -12,9 +12,9 @@
 #include <QToolButton>
 
 #include "settings/options_form.h"
-#include "ui/options/drawn_icons.h"
 #include "ui/layout/dialog_units.h"
 #include "ui/layout/plain_label.h"
+#include "ui/options/drawn_icons.h"
 #include "ui/sound/sound_player.h"
 
 namespace dw {
@@ -37,6 +37,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& options, CConfig config, SoundPla
       player_(player) {
     setWindowTitle("Program Options");
     setModal(true);
+    setFont(DialogFont(font()));
     const DialogUnits units(font());
     setFixedSize(units.Size(207, 158));
 
@@ -55,8 +56,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& options, CConfig config, SoundPla
     playTime_ = Place(new QComboBox(this), units, 140, 25, 57, 12);
     for (const char* item : kPlayTimeItems) playTime_->addItem(item);
 
-    playSoundStartup_ =
-        Place(new QCheckBox("Play sound on startup", this), units, 14, 65, 84, 10);
+    playSoundStartup_ = Place(new QCheckBox("Play sound on startup", this), units, 14, 65, 84, 10);
     soundFile_ = Place(new QLineEdit(this), units, 14, 78, 143, 12);
     test_ = Place(new QToolButton(this), units, 161, 78, 16, 13);
     test_->setIcon(PlayIcon());
@@ -78,6 +78,12 @@ COptionsDlg::COptionsDlg(const ProgramOptions& options, CConfig config, SoundPla
     ok->setDefault(true);
     auto* cancel = Place(new QPushButton("Cancel", this), units, 77, 134, 58, 16);
     auto* reset = Place(new QPushButton("Default", this), units, 139, 134, 58, 16);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             alwaysOnTop_, alwaysHint_, minimizeToTray_, alwaysPlayAgain_, playSoundStartup_}) {
+        WidenToText(*control);
+    }
+    for (QLabel* label : findChildren<QLabel*>()) WidenToText(*label);
 
     PutValuesIntoControls();
     SetSliderFromPlaySpeed();

@@ -83,8 +83,7 @@ void StatusBarTicker::CheckDownload() {
 }
 
 void StatusBarTicker::ShowItems(std::vector<TickerItem> items) {
-    QWidget* placeholder =
-        parent_ ? parent_->findChild<QWidget*>(placeholderName_) : nullptr;
+    QWidget* placeholder = parent_ ? parent_->findChild<QWidget*>(placeholderName_) : nullptr;
     if (placeholder == nullptr) {
         End(kTickerNoPlaceholder);
         return;

@@ -55,8 +55,7 @@ void TickerStrip::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), background_);
     painter.setPen(text_);
     // QPainter draws the text as it stands: nothing in it is markup.
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     VisibleText());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, VisibleText());
 }
 
 }  // namespace dw
