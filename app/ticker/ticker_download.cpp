@@ -137,10 +137,6 @@ private:
 #endif
 };
 
-std::chrono::seconds WholeSecondsAtLeastOne(std::chrono::milliseconds time) {
-    return std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(time));
-}
-
 }  // namespace
 
 TickerDownloadResult DownloadTickerFile(const TickerSource& source,
@@ -158,10 +154,11 @@ TickerDownloadResult DownloadTickerFile(const TickerSource& source,
     if (!source.trustedCertificates.empty()) {
         client.set_ca_cert_path(source.trustedCertificates.string().c_str());
     }
-    // Each wait (connecting with the handshake, every read, every write) is
-    // bounded by the whole time limit; the limit over all of them is checked
-    // as the body comes in.
-    const auto wait = WholeSecondsAtLeastOne(limits.timeLimit);
+    // A watchdog cuts the connection when the whole download takes longer
+    // than the time limit; each single wait (connecting with the handshake,
+    // a read, a write) is bounded a little above it as well.
+    const auto wait =
+        std::chrono::ceil<std::chrono::seconds>(limits.timeLimit) + std::chrono::seconds(1);
     client.set_connection_timeout(wait);
     client.set_read_timeout(wait);
     client.set_write_timeout(wait);
@@ -172,41 +169,52 @@ TickerDownloadResult DownloadTickerFile(const TickerSource& source,
     client.set_socket_options([&cutter](socket_t socket) { cutter.Watch(socket); });
     const std::stop_callback cutOnStop(stop, [&cutter] { cutter.Cut(); });
 
-    const auto deadline = std::chrono::steady_clock::now() + limits.timeLimit;
-    std::string body;
-    std::string overLimit;
-    const auto keepGoing = [&]() {
-        if (stop.stop_requested()) {
-            overLimit = "stopped";
-        } else if (std::chrono::steady_clock::now() > deadline) {
-            overLimit = "slower than the time limit";
+    std::mutex watchMutex;
+    std::condition_variable watchChanged;
+    bool finished = false;
+    bool tooSlow = false;
+    std::thread watchdog([&, deadline = std::chrono::steady_clock::now() + limits.timeLimit] {
+        std::unique_lock lock(watchMutex);
+        if (!watchChanged.wait_until(lock, deadline, [&] { return finished; })) {
+            tooSlow = true;
+            cutter.Cut();
         }
-        return overLimit.empty();
-    };
+    });
+
+    std::string body;
+    bool tooLarge = false;
     int status = 0;
     const httplib::Result response = client.Get(
         address->path.c_str(), httplib::Headers{},
         [&](const httplib::Response& answer) {
             status = answer.status;
-            return answer.status == 200 && keepGoing();
+            return answer.status == 200 && !stop.stop_requested();
         },
         [&](const char* data, std::size_t length) {
             if (body.size() + length > limits.maxBytes) {
-                overLimit = "larger than " + std::to_string(limits.maxBytes) + " bytes";
+                tooLarge = true;
                 return false;
             }
             body.append(data, length);
-            return keepGoing();
+            return !stop.stop_requested();
         });
+    {
+        const std::lock_guard lock(watchMutex);
+        finished = true;
+    }
+    watchChanged.notify_all();
+    watchdog.join();
 
-    if (!overLimit.empty()) {
-        result.failure = overLimit;
+    if (tooLarge) {
+        result.failure = "larger than " + std::to_string(limits.maxBytes) + " bytes";
+    } else if (tooSlow) {
+        result.failure = "slower than the time limit";
+    } else if (stop.stop_requested()) {
+        result.failure = "stopped";
     } else if (status != 0 && status != 200) {
         result.failure = "HTTP " + std::to_string(status);
     } else if (!response) {
         result.failure = httplib::to_string(response.error());
-    } else if (!keepGoing()) {
-        result.failure = overLimit;
     } else {
         result.ok = true;
         result.body = std::move(body);

@@ -98,6 +98,7 @@ TEST_F(TickerDownloadTest, EndsWhenTheServerNeverAnswers) {
     const TickerDownloadResult result =
         DownloadTickerFile(TrustingLocalhost(listener.Address()), {64 * 1024, 1s});
     EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failure, "slower than the time limit");
 }
 
 TEST_F(TickerDownloadTest, RefusesABodyThatTakesLongerThanTheTimeLimit) {

@@ -1,5 +1,5 @@
-// A QApplication on the offscreen platform for the length of one test
-// suite, and a way to act inside a modal dialog while it runs.
+// The offscreen QApplication of the practice window's tests, and a way to
+// act inside a modal dialog while it runs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,24 +7,12 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
-#include <memory>
+
+#include "tests/practice_window/qt_application.h"
 
 namespace dw::ui_testing {
 
-class QtSuite : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    static void TearDownTestSuite() { app_.reset(); }
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "ui_qt_test";
-    static inline char* argv_[] = {name_, nullptr};
-    static inline std::unique_ptr<QApplication> app_;
-};
+using practice::testing::QtSuite;
 
 // Runs `act` on the modal dialog of type Dialog once it is up; `act` must
 // end it (OK, Cancel, close).
