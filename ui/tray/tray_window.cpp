@@ -41,7 +41,7 @@ bool TrayMinimizer::eventFilter(QObject* watched, QEvent* event) {
         if (tray_.IsEnabled()) {
             // Hidden once the state change is through, so the window system
             // sees a plain unmap rather than a minimise undone.
-            QTimer::singleShot(0, &window_, [this] {
+            QTimer::singleShot(0, this, [this] {
                 window_.hide();
                 tray_.ShowTrayIcon();
             });
