@@ -3,7 +3,6 @@
 include_guard(GLOBAL)
 set(DAUBWISE_STARTUP_SOUND "${PROJECT_SOURCE_DIR}/resources/sounds/Quenlow.wav")
 function(daubwise_ship_startup_sound target)
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${DAUBWISE_STARTUP_SOUND}"
-                "$<TARGET_FILE_DIR:${target}>/Quenlow.wav")
+    get_target_property(folder ${target} BINARY_DIR)
+    configure_file("${DAUBWISE_STARTUP_SOUND}" "${folder}/Quenlow.wav" COPYONLY)
 endfunction()

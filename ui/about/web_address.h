@@ -9,12 +9,12 @@
 namespace dw {
 
 // The maker's pages.
-inline const QString kMakerHomePage = "https://www.daubwise.example/";
-inline const QString kMakerContactPage = "https://www.daubwise.example/contact-support.php";
-inline const QString kMakerWebAddressText = "daubwise.example";
-inline const QString kMakerSupportMail = "help@daubwise.example";
+inline const QString kMakerHomePage = "https://daubwise.org/";
+inline const QString kMakerContactPage = "https://daubwise.org/contact-support.php";
+inline const QString kMakerWebAddressText = "daubwise.org";
+inline const QString kMakerSupportMail = "help@daubwise.org";
 // The ticker file on the maker's web server.
-inline const QString kMakerTickerAddress = "https://www.daubwise.example/tickertext/ticker.txt";
+inline const QString kMakerTickerAddress = "https://daubwise.org/tickertext/ticker.txt";
 
 // Whether `address` is an absolute http or https address with a host.
 bool IsWebAddress(const QUrl& address);
