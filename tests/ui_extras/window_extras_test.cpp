@@ -105,8 +105,8 @@ TEST_F(WindowExtrasTest, TheTickerStartsAtTheFacesCornerAndEndsQuietly) {
     ui::MainWindow& window = Open();
     const QWidget* place = window.Skin().findChild<QWidget*>("ticker");
     ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->geometry(), QRect(window.Skin().width() - 85, window.Skin().height() - 19,
-                                       83, 14));
+    EXPECT_EQ(place->geometry(),
+              QRect(window.Skin().width() - 85, window.Skin().height() - 19, 83, 14));
     StatusBarTicker& ticker = extras_->Ticker();
     EXPECT_NE(ticker.CurrentState(), StatusBarTicker::State::NotSetUp);
     ASSERT_TRUE(QTest::qWaitFor(

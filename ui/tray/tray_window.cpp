@@ -42,6 +42,8 @@ bool TrayMinimizer::eventFilter(QObject* watched, QEvent* event) {
             // Hidden once the state change is through, so the window system
             // sees a plain unmap rather than a minimise undone.
             QTimer::singleShot(0, this, [this] {
+                // Restored meanwhile (a late echo of the minimise): stay.
+                if (!window_.isMinimized()) return;
                 window_.hide();
                 tray_.ShowTrayIcon();
             });
