@@ -18,7 +18,6 @@
 namespace dw {
 namespace {
 
-constexpr double kCellNumberTolerance = 32;
 constexpr double kUndaubedDistance = 20;
 constexpr double kHighlightDistance = 30;
 constexpr std::array<Colour, 3> kUndaubedColours = {
@@ -189,7 +188,10 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
 
 int CRazurerIdoruBoard::MatchCellNumber(const CExtBitmap& frame, Point at) const {
     const int base = cardCount == 6 ? kSmallCellNumbers : kLargeCellNumbers;
-    for (int n = 0; n <= kHighestNumber; ++n) {
+    // The probe pixels rule most numbers out at once; the whole comparison
+    // decides among the rest, in the same order.
+    const NumberMask candidates = templates_.CellNumberCandidates(base, frame, at);
+    for (int n = candidates.Next(0); n >= 0 && n <= kHighestNumber; n = candidates.Next(n + 1)) {
         if (templates_.Matches(frame, {base + n, at, kCellNumberTolerance})) return n;
     }
     return -1;

@@ -9,6 +9,7 @@
 // hold references, never copies, and must not outlive it.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -79,6 +80,21 @@ public:
     // there. Parts of the rectangle outside the screen read black. Returns an
     // empty image for an empty rectangle or when the copy fails.
     virtual PixelImage Capture(const Rect& screenRect) = 0;
+    // The same copy written into `target` with its top-left pixel at `at`,
+    // into memory the caller keeps from one copy to the next; the target
+    // must hold the whole rectangle there. False, with the target's content
+    // undefined there, when the copy fails. Backends that can copy in place
+    // do so; this one copies through Capture.
+    virtual bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
+        const PixelImage copy = Capture(screenRect);
+        if (copy.IsEmpty() || copy.GetSize() != Size{screenRect.Width(), screenRect.Height()}) {
+            return false;
+        }
+        for (int y = 0; y < copy.Height(); ++y) {
+            std::copy(copy.Row(y), copy.Row(y) + copy.Width(), target.Row(at.y + y) + at.x);
+        }
+        return true;
+    }
 };
 
 enum class MouseButton { Left, Right };

@@ -247,8 +247,24 @@ void PracticeTable::Paint(PixelImage& picture) {
     if (picture.Width() != kGameWidth || picture.Height() != kGameHeight)
         picture = PixelImage(kGameWidth, kGameHeight);
     PaintTable(view_, picture);
+    painted_ = view_;
+    hasPainted_ = true;
     view_.flaws.hiddenLitNumber = 0;
     ++view_.flaws.noiseSeed;
+}
+
+bool PracticeTable::PictureChanged() {
+    std::lock_guard lock(mutex_);
+    Advance();
+    if (!hasPainted_) return true;
+    // The noise seed moves on at every paint, but without noise it draws
+    // nothing.
+    const bool noiseless = view_.flaws.noise == 0 && painted_.flaws.noise == 0;
+    const unsigned seed = view_.flaws.noiseSeed;
+    if (noiseless) view_.flaws.noiseSeed = painted_.flaws.noiseSeed;
+    const bool changed = !(view_ == painted_);
+    view_.flaws.noiseSeed = seed;
+    return changed;
 }
 
 bool PracticeTable::IsCalled(int number) {

@@ -46,6 +46,9 @@ public:
     // Catches the game up with the clock, then paints the game picture into
     // `picture` (resized to 535 x 489 when needed).
     void Paint(PixelImage& picture);
+    // Whether Paint would now paint another picture than it painted last:
+    // the game moved on, or a flaw came or went.
+    bool PictureChanged();
 
     // A primary-button click at a game picture point. Returns what the game
     // made of it (also recorded by the referee).
@@ -97,6 +100,8 @@ private:
     std::uint32_t pausedBallLeft_ = 0;
     std::uint32_t pausedOpponentLeft_ = 0;
     bool hideOnce_ = false;
+    TableView painted_;  // what the last Paint drew
+    bool hasPainted_ = false;
     int interludeTurn_ = 0;
 };
 

@@ -14,6 +14,8 @@ packages=(
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
     imagemagick xdotool python3
+    # The reference of the benchmark figures only, never linked into Daubwise.
+    libopencv-dev
     qt6-multimedia-dev libssl-dev openssl ca-certificates trayer
 )
 

@@ -15,6 +15,9 @@ constexpr int kAnchorTolerance = 25;
 constexpr int kEdgeTolerance = 35;
 constexpr std::uint32_t kSettleMs = 3000;
 constexpr int kFontId = 2001;
+// Where the end-screen button's edge is searched, around the anchor
+// (inclusive offsets).
+constexpr Rect kEndButtonSearch{-69, -24, 142, 69};
 
 std::int64_t PackPoint(Point p) {
     return static_cast<std::int64_t>(static_cast<std::uint32_t>(p.x)) << 32 |
@@ -105,6 +108,9 @@ GameScreen::GameScreen(Platform& platform)
     for (const int id : {kAnchorTemplateA, kAnchorTemplateB, kAnchorTemplateC}) {
         templates_[id] = LoadTemplateImage(id);
     }
+    patch_ = SearchTemplate(templates_[kAnchorTemplateA]);
+    edge_ = SearchTemplate(templates_[kAnchorTemplateB]);
+    otherEdge_ = SearchTemplate(templates_[kAnchorTemplateC]);
 }
 
 GameScreen::~GameScreen() = default;
@@ -242,14 +248,20 @@ bool GameScreen::Locate() {
             break;
     }
 
-    snapshot_.CaptureWindowArea(window);
-    Point p;
-    bool located = FindResourceTemplate(window, kAnchorTemplateA, p, region.left, region.top,
-                                        region.right, region.bottom, kAnchorTolerance);
-    if (!located) {
-        located = SearchEndButton({region.left, region.top}, {region.right, region.bottom}, p);
+    // Only what is searched and read is copied from the screen. A followed
+    // anchor is read right after: its game area, with the end button's
+    // search around it, is copied at once with the search region.
+    snapshot_.BeginWindowArea(window);
+    if (phase_ == 7) {
+        const Rect area = GameAreaRect({0, 0, 0, 0}, lastFound_);
+        snapshot_.CopyRegion(
+            std::min({area.left, lastFound_.x + kEndButtonSearch.left, region.left}),
+            std::min({area.top, lastFound_.y + kEndButtonSearch.top, region.top}),
+            std::max({area.right - 1, lastFound_.x + kEndButtonSearch.right, region.right}),
+            std::max({area.bottom - 1, lastFound_.y + kEndButtonSearch.bottom, region.bottom}));
     }
-    if (!located) {
+    Point p;
+    if (!SearchAnchor(region, true, p)) {
         Fail();
         return false;
     }
@@ -259,14 +271,19 @@ bool GameScreen::Locate() {
     return true;
 }
 
-bool GameScreen::SearchEndButton(Point region0, Point region1, Point& found) {
-    const WindowId window = window_;
-    Point p;
-    const bool edge = FindResourceTemplate(window, kAnchorTemplateB, p, region0.x, region0.y,
-                                           region1.x, region1.y, kEdgeTolerance) ||
-                      FindResourceTemplate(window, kAnchorTemplateC, p, region0.x, region0.y,
-                                           region1.x, region1.y, kEdgeTolerance);
-    if (!edge || !PassesButtonTest(p, kEdgeTolerance)) return false;
+bool GameScreen::SearchAnchor(const Rect& region, bool withPatch, Point& found) {
+    const PixelView view =
+        snapshot_.RegionView(region.left, region.top, region.right, region.bottom);
+    const AnchorFinds finds = FindAnchors(view, withPatch ? &patch_ : nullptr, kAnchorTolerance,
+                                          edge_, otherEdge_, kEdgeTolerance);
+    if (finds.patch) {
+        found = {finds.patch->x + region.left, finds.patch->y + region.top};
+        return true;
+    }
+    const std::optional<Point> edge = finds.edge ? finds.edge : finds.otherEdge;
+    if (!edge) return false;
+    const Point p{edge->x + region.left, edge->y + region.top};
+    if (!PassesButtonTest(p, kEdgeTolerance)) return false;
     found = p;
     return true;
 }
@@ -305,7 +322,9 @@ char GameScreen::CheckEndButton(bool click) {
     std::lock_guard lock(Mutex());
     const Point anchor = GetAnchor();
     Point p;
-    if (!SearchEndButton({anchor.x - 69, anchor.y - 24}, {anchor.x + 142, anchor.y + 69}, p)) {
+    const Rect search{anchor.x + kEndButtonSearch.left, anchor.y + kEndButtonSearch.top,
+                      anchor.x + kEndButtonSearch.right, anchor.y + kEndButtonSearch.bottom};
+    if (!SearchAnchor(search, false, p)) {
         return '.';
     }
     if (click) {
@@ -333,8 +352,13 @@ bool GameScreen::CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame) {
     const Rect inWindow{screenRect.left - window.left, screenRect.top - window.top,
                         screenRect.right - window.left, screenRect.bottom - window.top};
     if (inWindow.right > shot.width || inWindow.bottom > shot.height) return false;
-    frame.Assign(snapshot_.CropRegion(window_, inWindow.left, inWindow.top, inWindow.right - 1,
-                                      inWindow.bottom - 1));
+    if (!snapshot_.CopyRegion(inWindow.left, inWindow.top, inWindow.right - 1,
+                              inWindow.bottom - 1)) {
+        return false;
+    }
+    const PixelImage& image = snapshot_.Image();
+    frame.View(image.Row(inWindow.top) + inWindow.left, inWindow.Width(), inWindow.Height(),
+               image.Width());
     return true;
 }
 

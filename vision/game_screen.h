@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "vision/anchor_search.h"
 #include "vision/ext_bitmap.h"
 #include "vision/text_recog.h"
 #include "vision/window_snapshot.h"
@@ -73,10 +74,12 @@ public:
     // The number the end screen shows up and to the left of the anchor; 0
     // when none is read.
     int ReadNumber();
-    // The pixels of a screen rectangle as the last Locate copied them, so a
-    // frame read right after it needs no second copy of the screen. False
-    // (and the frame untouched) when that copy does not hold the whole
-    // rectangle: it leaves the window or lies left of or above the screen.
+    // The pixels of a screen rectangle as the last Locate's snapshot holds
+    // them, so a frame read right after it needs no second copy of the
+    // screen: the frame shows them in place, valid while Mutex() is held and
+    // until the next Locate. False (and the frame untouched) when the
+    // snapshot cannot hold the whole rectangle (it leaves the window or lies
+    // left of or above the screen) or its copy failed.
     bool CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame);
 
     // A newly met game window whose zoom reset is still pending.
@@ -94,7 +97,10 @@ public:
     std::recursive_mutex& Mutex();
 
 private:
-    bool SearchEndButton(Point region0, Point region1, Point& found);
+    // Template A (with `withPatch`), else B, else C, searched in one pass
+    // over the region (window coordinates, inclusive); a find of B or C must
+    // pass the button test.
+    bool SearchAnchor(const Rect& region, bool withPatch, Point& found);
     bool PassesButtonTest(Point p, int tolerance);
     void ResetZoomIfSettled(WindowId window);
     void Fail();
@@ -104,6 +110,9 @@ private:
     TextRecog recogniser_;
     std::minstd_rand random_;
     std::map<int, PixelImage> templates_;
+    SearchTemplate patch_;      // template A
+    SearchTemplate edge_;       // template B
+    SearchTemplate otherEdge_;  // template C
 
     // Read without the lock by the board (game rectangle, clicks).
     std::atomic<WindowId> window_{kNoWindow};

@@ -144,7 +144,9 @@ bool VirtualDesktop::SetMinimised(WindowId window, bool minimised) {
 bool VirtualDesktop::SetContent(WindowId window, std::shared_ptr<WindowContent> content) {
     const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
-    Find(window)->spec.content = std::move(content);
+    Window& w = *Find(window);
+    w.spec.content = std::move(content);
+    w.painted = false;
     return true;
 }
 

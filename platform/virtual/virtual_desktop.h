@@ -105,6 +105,7 @@ public:
     int BitsPerPixel() const override;
     int DotsPerInch() const override;
     PixelImage Capture(const Rect& screenRect) override;
+    bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) override;
 
     // Input. Button presses go to the window under the cursor (a press also
     // raises and activates its top-level window, as a click does on a real
@@ -122,6 +123,9 @@ private:
         WindowSpec spec;
         WindowId parent = kNoWindow;
         std::vector<WindowId> children;  // Topmost first.
+        // The content's last picture, kept until it changes.
+        mutable PixelImage canvas;
+        mutable bool painted = false;
     };
     struct Scheduled {
         std::uint32_t since = 0;  // Tick when scheduled.

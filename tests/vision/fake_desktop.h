@@ -23,6 +23,7 @@ public:
     PixelImage Capture(const Rect& rect) override {
         ++captures;
         if (rect.IsEmpty() || failCaptures) return {};
+        capturedPixels += rect.Width() * rect.Height();
         PixelImage copy(rect.Width(), rect.Height());
         for (int y = 0; y < copy.Height(); ++y) {
             for (int x = 0; x < copy.Width(); ++x) {
@@ -38,6 +39,7 @@ public:
     int bitsPerPixel;
     bool failCaptures = false;
     int captures = 0;
+    int capturedPixels = 0;
 };
 
 class FakeWindows : public WindowSystem {
