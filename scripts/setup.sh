@@ -17,6 +17,7 @@ packages=(
     chromium firefox-esr curl
     # The reference of the benchmark figures only, never linked into Daubwise.
     libopencv-dev
+    qt6-multimedia-dev libssl-dev openssl ca-certificates trayer
 )
 
 missing=()
