@@ -31,40 +31,16 @@ while (($#)); do
     esac
 done
 
-for program in Xvfb openbox xwininfo xev xdotool import python3; do
-    if ! command -v "$program" >/dev/null; then
-        echo "app-e2e: $program is not installed; skipped" >&2
-        exit 77
-    fi
-done
-for program in "$practice" "$cli" "$daubwise"; do
-    if [[ ! -x $program ]]; then
-        echo "app-e2e: $program is not built" >&2
-        exit 1
-    fi
-done
+# shellcheck source=scripts/e2e-common.sh
+source "$repo/scripts/e2e-common.sh"
+e2e_begin app-e2e
+require_programs Xvfb openbox xwininfo xev xdotool import python3
+require_built "$practice" "$cli" "$daubwise"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    # Newest first; only the processes started here are ended.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-say() { echo "app-e2e: $*" >&2; }
-fail() {
-    say "FAIL: $*"
-    for log in "$work"/*.err; do [[ -s $log ]] && say "$(basename "$log"): $(tail -n 5 "$log")"; done
-    echo "app-e2e: 0 passed, 1 failed"
-    exit 1
-}
-
+# shellcheck source=scripts/x11-desktop.sh
 source "$repo/scripts/x11-desktop.sh"
+# shellcheck source=scripts/daubwise-window.sh
+source "$repo/scripts/daubwise-window.sh"
 start_x11_desktop
 say "display $DISPLAY"
 
@@ -83,38 +59,8 @@ xdotool windowmove --sync "$(practice_window)" 0 0 || true
 table_right="$(xwininfo -id "$(practice_window)" |
     awk '/Absolute upper-left X/ {x=$NF} /Width:/ {w=$NF} END {print x + w}')"
 
-# Daubwise runs from a folder of its own, so that its settings file there
-# is this run's: the quickest play speed.
-mkdir -p "$work/bin"
-cp "$daubwise" "$work/bin/daubwise"
-printf '[OPTIONS]\nPlaySpeed=200\nAlwaysHint=1\nAlwaysPlayAgain=1\n' >"$work/bin/RazurerIdoru.ini"
-"$work/bin/daubwise" -geometry "+$((table_right + 40))+60" >"$work/daubwise.out" 2>"$work/daubwise.err" &
-daubwise_pid=$!
-pids+=("$daubwise_pid")
-daubwise_window() { xdotool search --onlyvisible --name '^Daubwise 2\.3' | head -n1; }
-wait_for 300 daubwise_window || fail "the Daubwise window did not show"
-window="$(daubwise_window)"
-
-# The skin fills the window's client area below the menu bar.
-geometry() { # prints x y width height of the window's client area
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
-read -r wx wy ww wh < <(geometry)
-skin_height=328
-skin_top=$((wy + wh - skin_height))
-say "Daubwise's window at $wx,$wy ${ww}x$wh, skin from y $skin_top"
-# A real pointer click (XTest) on a button's place on the skin.
-press() { # press X Y (skin pixels)
-    xdotool mousemove "$((wx + $1))" "$((skin_top + $2))" click 1
-    # The pointer leaves the window again, as a user's hand would.
-    xdotool mousemove 1270 1010
-}
-press_start_stop() { press $((117 + 48)) $((233 + 16)); }
-press_collapse() { press $((117 + 48)) $((269 + 16)); }
-shoot_window() { import -window "$window" "$1"; }
+start_daubwise_window "$daubwise" $((table_right + 40)) 60
 tally() { cat "$referee"; }
-value() { sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"; }
 
 # Let Daubwise find the table and show the board with its hints first.
 sleep 4
@@ -165,42 +111,11 @@ if [[ -n $shots ]]; then
     sleep 0.5
 fi
 
-# Esc closes the window (a real key press into it); the program prints
-# what it counted as it ends.
-# Ended, or ended and not yet waited for.
-gone() { [[ "$(ps -o stat= -p "$1" 2>/dev/null)" =~ ^(Z.*)?$ ]]; }
-for attempt in 1 2 3; do
-    # A click on the status line gives Daubwise the focus, once the window
-    # manager has taken it.
-    press 20 $((skin_height - 10))
-    sleep 0.5
-    xdotool key Escape
-    wait_for 50 gone "$daubwise_pid" && break
-done
-gone "$daubwise_pid" || fail "Daubwise did not close"
-wait "$daubwise_pid" || fail "daubwise exited with an error"
-counted="$(tail -n1 "$work/daubwise.out")"
-say "daubwise: $counted"
+close_daubwise_window
 
 kill -TERM "$practice_pid"
 wait "$practice_pid" || fail "daubwise-practice failed"
 final="$(cat "$work/practice.out")"
 say "referee: $final"
 
-failed=0
-check() { # check WHAT ACTUAL EXPECTED
-    if [[ "$2" != "$3" ]]; then
-        say "FAIL: $1 is '$2', expected '$3'"
-        failed=1
-    fi
-}
-check "games counted" "$(value games "$counted")" "$(value rounds "$final")"
-check "games the referee saw end" "$(value rounds "$final")" "$games"
-check "tokens counted" "$(value tokens "$counted")" "$(value tokens "$final")"
-check "wrong clicks" "$(value wrong_clicks "$final")" 0
-if ((failed)); then
-    grep -h "wrong click" "$work/practice.err" >&2 || true
-    echo "app-e2e: 0 passed, 1 failed"
-    exit 1
-fi
-echo "app-e2e: 1 passed, 0 failed"
+judge_play app-e2e "$games" 0 "$counted" "$final" "$work/practice.err"

@@ -8,8 +8,11 @@
 # 100 % first). Passes when the games and tokens Daubwise counted equal the
 # practice referee's and no click was wrong.
 #
-#   scripts/browser-e2e.sh [chromium|firefox] [--seed N] [--ball-ms MS]
+#   scripts/browser-e2e.sh [chromium|firefox] [--app] [--seed N] [--ball-ms MS]
 #                          [--screenshot FILE]
+#       --app: the daubwise program plays instead, started beside the
+#       browser window, its Start and Stop buttons pressed with real pointer
+#       clicks (XTest) and closed once two games are over
 #   scripts/browser-e2e.sh chromium --scale 1.25
 #       the browser draws at that device scale factor instead: passes when
 #       Daubwise's status says why it cannot play
@@ -23,20 +26,23 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 practice="$build_dir/tools/daubwise-practice/daubwise-practice"
 cli="$build_dir/tools/daubwise-cli/daubwise-cli"
+daubwise="$build_dir/ui/program/daubwise"
 browser=chromium
+app=0
 seed=7
 ball_ms=900
 scale=""
 screenshot=""
 games=2
 usage() {
-    echo "usage: $0 [chromium|firefox] [--seed N] [--ball-ms MS] [--screenshot FILE]" >&2
+    echo "usage: $0 [chromium|firefox] [--app] [--seed N] [--ball-ms MS] [--screenshot FILE]" >&2
     echo "       $0 chromium --scale FACTOR" >&2
     exit 2
 }
 while (($#)); do
     case "$1" in
         chromium | firefox) browser="$1"; shift ;;
+        --app) app=1; shift ;;
         --seed) seed="$2"; shift 2 ;;
         --ball-ms) ball_ms="$2"; shift 2 ;;
         --scale) scale="$2"; shift 2 ;;
@@ -44,44 +50,23 @@ while (($#)); do
         *) usage ;;
     esac
 done
-[[ -n $scale && $browser != chromium ]] && usage
+[[ -n $scale && ($browser != chromium || $app == 1) ]] && usage
 name="browser-e2e $browser"
-say() { echo "$name: $*" >&2; }
+((app)) && name+=" app"
 
+# shellcheck source=scripts/e2e-common.sh
+source "$repo/scripts/e2e-common.sh"
+e2e_begin "$name"
 browser_program=chromium
 [[ $browser == firefox ]] && browser_program=firefox-esr
-for program in Xvfb openbox xwininfo xev xdotool curl import convert compare "$browser_program"; do
-    if ! command -v "$program" >/dev/null; then
-        say "$program is not installed; skipped"
-        exit 77
-    fi
-done
-for program in "$practice" "$cli"; do
-    if [[ ! -x $program ]]; then
-        say "$program is not built"
-        exit 1
-    fi
-done
+require_programs Xvfb openbox xwininfo xev xdotool curl import convert compare "$browser_program"
+require_built "$practice" "$cli"
+((app)) && require_built "$daubwise"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    # Newest first: the browser, the table, the window manager, the server.
-    # Only the processes started here are ended.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    say "$*"
-    exit 1
-}
 # shellcheck source=scripts/x11-desktop.sh
 source "$repo/scripts/x11-desktop.sh"
+# shellcheck source=scripts/daubwise-window.sh
+source "$repo/scripts/daubwise-window.sh"
 start_x11_desktop
 say "display $DISPLAY"
 
@@ -90,10 +75,12 @@ referee="$work/referee.txt"
     >"$work/practice.out" 2>"$work/practice.err" &
 practice_pid=$!
 pids+=("$practice_pid")
-wait_for 100 grep -q "http://" "$work/practice.out" || { say "the table is not served"; exit 1; }
+wait_for 100 grep -q "http://" "$work/practice.out" || fail "the table is not served"
 url="$(grep -o 'http://[^ ]*' "$work/practice.out" | head -n1)"
 say "the table is at $url"
 
+# The browser window leaves room on its right for Daubwise's.
+browser_width=1000
 # A fresh profile, no first-run dialogs, nothing fetched from the network
 # (there is none), and the sandbox only where it can work.
 mkdir -p "$work/profile"
@@ -102,14 +89,14 @@ case "$browser" in
         flags=(--user-data-dir="$work/profile" --no-first-run --no-default-browser-check
             --disable-background-networking --disable-component-update --disable-sync
             --disable-quic --disable-features=Translate,MediaRouter --password-store=basic
-            --window-position=0,0 --window-size=1100,820)
+            --window-position=0,0 --window-size="$browser_width",820)
         [[ $(id -u) -eq 0 ]] && flags+=(--no-sandbox)
         [[ -n $scale ]] && flags+=(--force-device-scale-factor="$scale")
         chromium "${flags[@]}" "$url" >"$work/browser.log" 2>&1 &
         ;;
     firefox)
         cp "$repo/scripts/browser/firefox-user.js" "$work/profile/user.js"
-        firefox-esr --no-remote --profile "$work/profile" --width 1100 --height 820 "$url" \
+        firefox-esr --no-remote --profile "$work/profile" --width "$browser_width" --height 820 "$url" \
             >"$work/browser.log" 2>&1 &
         ;;
 esac
@@ -119,12 +106,14 @@ pids+=($!)
 find_page_window() { xdotool search --onlyvisible --name "Fortune Bingo" | head -n1; }
 page_shown() { [[ -n $(find_page_window) ]]; }
 wait_for 600 page_shown || {
-    say "the browser did not show the page"
     tail -n 20 "$work/browser.log" >&2
-    exit 1
+    fail "the browser did not show the page"
 }
 page_window="$(find_page_window)"
 say "window $page_window: $(xprop -id "$page_window" WM_CLASS 2>/dev/null || true)"
+# At the top-left corner, whatever the browser asked the window manager
+# for, so that Daubwise's window fits on its right.
+xdotool windowmove --sync "$page_window" 0 0 || true
 sleep 2  # the first frames
 
 read_game() { "$cli" read --desktop x11 >"$work/read.txt" 2>&1; }
@@ -160,7 +149,7 @@ if [[ -n $scale ]]; then
     exit 1
 fi
 
-same_pixels || { say "FAIL: the page does not show the game 1:1: $(cat "$work/read.txt")"; exit 1; }
+same_pixels || fail "the page does not show the game 1:1: $(cat "$work/read.txt")"
 
 # Zoomed in twice through XTest, as a user might have left it; Daubwise must
 # not find the game until its Ctrl+0 has reset the zoom.
@@ -170,26 +159,46 @@ sleep 0.5
 xdotool key --clearmodifiers ctrl+plus
 sleep 1
 if read_game; then
-    say "FAIL: the game is still found at 100 % after zooming in twice"
-    echo "$name: 0 passed, 1 failed"
-    exit 1
+    fail "the game is still found at 100 % after zooming in twice"
 fi
 say "zoomed in: Daubwise sees \"$(status_of_read)\""
 
+if ((app)); then
+    # Beside the browser window, not over the page.
+    browser_right="$(xwininfo -id "$page_window" |
+        awk '/Absolute upper-left X/ {x=$NF} /Width:/ {w=$NF} END {print x + w}')"
+    start_daubwise_window "$daubwise" $((browser_right + 12)) 60
+    sleep 2 # its first look at the desktop
+fi
 if [[ -n $screenshot ]]; then
-    # The screen in the middle of play.
-    (sleep 40 && import -window root "$screenshot" 2>/dev/null || say "no screenshot taken") &
+    # The screen in the middle of a round: just after Daubwise's tenth daub.
+    (wait_for 1800 grep -qE 'daubs=([1-9][0-9]+)' "$referee" &&
+        import -window root "$screenshot" 2>/dev/null || say "no screenshot taken") &
     pids+=($!)
 fi
-status=0
-"$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" ||
-    status=$?
-summary="$(cat "$work/summary.txt")"
-say "daubwise-cli: $summary (exit $status)"
+if ((app)); then
+    press_start_stop
+    say "Start pressed"
+    # Two games over; Stop after the second's end screen has been read.
+    wait_for 6000 grep -qE 'rounds=([2-9]|[1-9][0-9]+)' "$referee" ||
+        fail "two games did not end in time: $(cat "$referee")"
+    sleep 3
+    press_start_stop
+    sleep 1
+    close_daubwise_window
+    status=0
+    summary="$counted"
+else
+    status=0
+    "$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" ||
+        status=$?
+    summary="$(cat "$work/summary.txt")"
+    say "daubwise-cli: $summary (exit $status)"
+fi
 
 # Closing the table prints and writes its final tally.
 kill -TERM "$practice_pid"
-wait "$practice_pid" || { say "daubwise-practice failed: $(cat "$work/practice.err")"; exit 1; }
+wait "$practice_pid" || fail "daubwise-practice failed"
 final="$(tail -n1 "$work/practice.out")"
 say "referee: $final"
 

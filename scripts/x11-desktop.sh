@@ -1,8 +1,7 @@
 # A private X desktop for the end-to-end scripts, to be sourced: a free
-# display of Xvfb with the openbox window manager. The caller defines
-# `work` (a scratch folder), `pids` (an array its cleanup ends, newest
-# first) and `fail MESSAGE`; this adds the two processes to `pids` and
-# exports DISPLAY.
+# display of Xvfb with the openbox window manager. Needs `work`, `pids` and
+# `fail MESSAGE` (scripts/e2e-common.sh's e2e_begin gives them); this adds
+# the two processes to `pids` and exports DISPLAY.
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {

@@ -26,38 +26,13 @@ while (($#)); do
     esac
 done
 
-for program in Xvfb openbox xwininfo xev; do
-    if ! command -v "$program" >/dev/null; then
-        echo "x11-e2e: $program is not installed; skipped" >&2
-        exit 77
-    fi
-done
-for program in "$practice" "$cli"; do
-    if [[ ! -x $program ]]; then
-        echo "x11-e2e: $program is not built" >&2
-        exit 1
-    fi
-done
+# shellcheck source=scripts/e2e-common.sh
+source "$repo/scripts/e2e-common.sh"
+e2e_begin x11-e2e
+require_programs Xvfb openbox xwininfo xev
+require_built "$practice" "$cli"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    # Newest first: the practice table before the window manager before the
-    # server. Only the processes started here are ended.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-say() { echo "x11-e2e: $*" >&2; }
-
-fail() {
-    say "$*"
-    exit 1
-}
+# shellcheck source=scripts/x11-desktop.sh
 source "$repo/scripts/x11-desktop.sh"
 start_x11_desktop
 say "display $DISPLAY"
@@ -67,7 +42,7 @@ referee="$work/referee.txt"
 practice_pid=$!
 pids+=("$practice_pid")
 # The referee file appears with the table's first frame.
-wait_for 300 test -s "$referee" || { say "the practice table did not show"; exit 1; }
+wait_for 300 test -s "$referee" || fail "the practice table did not show"
 
 status=0
 "$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" ||
@@ -77,7 +52,7 @@ say "daubwise-cli: $summary (exit $status)"
 
 # Closing the table prints and writes its final tally.
 kill -TERM "$practice_pid"
-wait "$practice_pid" || { say "daubwise-practice failed: $(cat "$work/practice.err")"; exit 1; }
+wait "$practice_pid" || fail "daubwise-practice failed"
 final="$(cat "$work/practice.out")"
 say "referee: $final"
 

@@ -1,0 +1,60 @@
+# The daubwise program's window on the private X desktop, driven as a user
+# would: real pointer clicks (XTest) on its skin and Esc to close it. To be
+# sourced after e2e-common.sh and x11-desktop.sh; needs xdotool and xwininfo.
+#   start_daubwise_window DAUBWISE X Y
+# starts the program with its window at X,Y and sets `daubwise_pid`,
+# `window`, `wx` `wy` `ww` `wh` (its client area) and `skin_top`.
+
+daubwise_skin_height=328
+
+start_daubwise_window() {
+    local program="$1" x="$2" y="$3"
+    # Daubwise runs from a folder of its own, so that its settings file
+    # there is this run's: the quickest play speed.
+    mkdir -p "$work/bin"
+    cp "$program" "$work/bin/daubwise"
+    printf '[OPTIONS]\nPlaySpeed=200\nAlwaysHint=1\nAlwaysPlayAgain=1\n' >"$work/bin/RazurerIdoru.ini"
+    "$work/bin/daubwise" -geometry "+$x+$y" >"$work/daubwise.out" 2>"$work/daubwise.err" &
+    daubwise_pid=$!
+    pids+=("$daubwise_pid")
+    wait_for 300 daubwise_window || fail "the Daubwise window did not show"
+    window="$(daubwise_window)"
+    # The skin fills the window's client area below the menu bar.
+    read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    skin_top=$((wy + wh - daubwise_skin_height))
+    say "Daubwise's window at $wx,$wy ${ww}x$wh, skin from y $skin_top"
+}
+
+daubwise_window() { xdotool search --onlyvisible --name '^Daubwise 2\.3' | head -n1; }
+
+# A real pointer click on a place on the skin.
+press() { # press X Y (skin pixels)
+    xdotool mousemove "$((wx + $1))" "$((skin_top + $2))" click 1
+    # The pointer leaves the window again, as a user's hand would.
+    xdotool mousemove 1270 1010
+}
+press_start_stop() { press $((117 + 48)) $((233 + 16)); }
+press_collapse() { press $((117 + 48)) $((269 + 16)); }
+shoot_window() { import -window "$window" "$1"; }
+
+# Esc closes the window (a real key press into it); the program prints what
+# it counted as it ends, kept in `counted`. Fails unless it ends cleanly.
+close_daubwise_window() {
+    local attempt
+    for attempt in 1 2 3; do
+        # A click on the status line gives Daubwise the focus, once the
+        # window manager has taken it.
+        press 20 $((daubwise_skin_height - 10))
+        sleep 0.5
+        xdotool key Escape
+        wait_for 50 _daubwise_gone && break
+    done
+    _daubwise_gone || fail "Daubwise did not close"
+    wait "$daubwise_pid" || fail "daubwise exited with an error"
+    counted="$(tail -n1 "$work/daubwise.out")"
+    say "daubwise: $counted"
+}
+
+# Ended, or ended and not yet waited for.
+_daubwise_gone() { [[ "$(ps -o stat= -p "$daubwise_pid" 2>/dev/null)" =~ ^(Z.*)?$ ]]; }
