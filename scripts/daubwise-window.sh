@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The daubwise program's window on the private X desktop, driven as a user
 # would: real pointer clicks (XTest) on its skin and Esc to close it. To be
 # sourced after e2e-common.sh and x11-desktop.sh; needs xdotool and xwininfo.
@@ -41,8 +42,7 @@ shoot_window() { import -window "$window" "$1"; }
 # Esc closes the window (a real key press into it); the program prints what
 # it counted as it ends, kept in `counted`. Fails unless it ends cleanly.
 close_daubwise_window() {
-    local attempt
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         # A click on the status line gives Daubwise the focus, once the
         # window manager has taken it.
         press 20 $((daubwise_skin_height - 10))

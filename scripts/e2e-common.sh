@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the end-to-end scripts share, to be sourced first: the messages, the
 # scratch folder, the processes ended on exit and the check that what a run
 # needs is there.

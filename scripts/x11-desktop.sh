@@ -45,9 +45,9 @@ start_x11_desktop() {
     wait_for 150 x11_probe_mapped || fail "openbox does not map windows"
 }
 
-# The verdict on a play of the practice table: compares daubwise-cli's exit
-# status and summary line with the referee's final line, prints the closing
-# line and returns 0 on a pass.
+# The verdict on a play of the practice table: compares the player's
+# (daubwise-cli's or daubwise's) exit status and "games=N tokens=N" line with
+# the referee's final line, prints the closing line and returns 0 on a pass.
 #   judge_play NAME GAMES STATUS SUMMARY FINAL PRACTICE_ERR
 _value() { # _value KEY LINE
     sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
@@ -62,7 +62,7 @@ judge_play() {
             failed=1
         fi
     }
-    _check "daubwise-cli's exit code" "$status" 0
+    _check "the player's exit code" "$status" 0
     _check "games counted" "$(_value games "$summary")" "$games"
     _check "rounds the referee saw end" "$(_value rounds "$final")" "$games"
     _check "tokens counted" "$(_value tokens "$summary")" "$(_value tokens "$final")"
