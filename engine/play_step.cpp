@@ -16,13 +16,15 @@ bool CRazurerIdoruBoard::PlayStep(bool refresh) {
     BuildMoves();
     if (clicksEnabled) {
         if (!MouseIsFree(platform_.GetInput())) return false;
-        WindowSystem& windows = platform_.Windows();
-        const WindowId window = gameWindow;
-        if (windows.Exists(window)) {
+        // Only the window in which the game was found is raised and clicked.
+        Rect area;
+        if (LocatedGameArea(area)) {
+            WindowSystem& windows = platform_.Windows();
+            const WindowId window = captureWindow;
             windows.BringToTop(window);
             windows.SetForeground(window);
+            ClickFirstMove();
         }
-        ClickFirstMove();
         lastStepTick = platform_.GetClock().TickCount();
     }
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "practice/scripted_player.h"
 #include "practice/table_painter.h"
 
 namespace dw::practice {
@@ -246,6 +247,9 @@ void PracticeTable::Paint(PixelImage& picture) {
     if (picture.Width() != kGameWidth || picture.Height() != kGameHeight)
         picture = PixelImage(kGameWidth, kGameHeight);
     PaintTable(view_, picture);
+    painted_ = view_;
+    if (const int hidden = view_.flaws.hiddenLitNumber; hidden >= 1 && hidden <= 75)
+        painted_.lit[static_cast<std::size_t>(hidden)] = LitStyle::Unlit;
     view_.flaws.hiddenLitNumber = 0;
     ++view_.flaws.noiseSeed;
 }
@@ -313,6 +317,7 @@ Verdict PracticeTable::Click(Point p) {
     Advance();
     const Screen screen = view_.screen;
     const std::uint32_t now = now_;
+    if (!IsFirstMove(painted_, p)) referee_.OffRuleClick();
     Verdict verdict = Verdict::Stray;
     switch (screen) {
         case Screen::Board:

@@ -110,6 +110,27 @@ TEST_F(ManagedDesktop, CoveredWindowShowsWhatCoversIt) {
         0xFF0000u);
 }
 
+TEST_F(ManagedDesktop, RectsAboveAreTheFramesStackedOverTheWindow) {
+    auto below = ShowWindow({100, 100, 500, 400}, 0xFF0000);
+    auto above = ShowWindow({300, 250, 700, 550}, 0x00FF00);
+    const Rect aboveClient = Windows().WindowRect(above->Id());
+    std::vector<Rect> over;
+    ASSERT_TRUE(WaitUntil([&] {
+        over = Windows().RectsAbove(below->Id());
+        return !over.empty();
+    }));
+    // The window above, with its frame: its title bar covers too.
+    const bool coversIt = std::any_of(over.begin(), over.end(), [&](const Rect& r) {
+        return Intersect(r, aboveClient) == aboveClient && r.top < aboveClient.top;
+    });
+    EXPECT_TRUE(coversIt);
+    EXPECT_TRUE(Windows().RectsAbove(above->Id()).empty());
+
+    ASSERT_TRUE(Windows().BringToTop(below->Id()));
+    EXPECT_TRUE(WaitUntil([&] { return Windows().RectsAbove(below->Id()).empty(); }));
+    EXPECT_FALSE(Windows().RectsAbove(above->Id()).empty());
+}
+
 TEST_F(ManagedDesktop, FrameBelongsToItsClient) {
     auto window = ShowWindow({200, 200, 700, 600}, 0xFF0000);
     const Rect rect = Windows().WindowRect(window->Id());
