@@ -242,10 +242,12 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
     // The panel and the markers that say how many cards and which pattern
     // must be seen whole: without them no cell can be placed or judged.
     Rect essentials = TestRect({kCalledStyleA + 1, CalledPanelPoint(1), 0});
-    essentials = Union(essentials, TestRect({kCalledStyleA + kHighestNumber,
-                                             CalledPanelPoint(kHighestNumber), 0}));
+    essentials =
+        Union(essentials,
+              TestRect({kCalledStyleA + kHighestNumber, CalledPanelPoint(kHighestNumber), 0}));
     essentials.top -= 1;  // style C is matched a pixel higher
-    bool essentialsSeen = Sees(essentials) && Sees(TestRect(kThreeCards)) && Sees(TestRect(kSixCards));
+    bool essentialsSeen =
+        Sees(essentials) && Sees(TestRect(kThreeCards)) && Sees(TestRect(kSixCards));
     for (const PatternMarker& marker : kPatternMarkers) {
         essentialsSeen = essentialsSeen && Sees(TestRect(marker.test));
     }
@@ -354,9 +356,8 @@ bool CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
                 cell.undaubed = NearAny(background, kUndaubedColours, kUndaubedDistance);
                 // A cell that looks neither daubed nor undaubed (an animation,
                 // something drawn over it) is not taken for either.
-                cell.known = Sees(readFrom) &&
-                             (cell.undaubed ||
-                              NearAny(background, kDaubedColours, kUndaubedDistance));
+                cell.known = Sees(readFrom) && (cell.undaubed || NearAny(background, kDaubedColours,
+                                                                         kUndaubedDistance));
                 cell.number = -1;
                 cell.inPattern = ColourDistance(frame.PixelAt(p.x - 3, p.y), kHighlightColour) <
                                  kHighlightDistance;

@@ -34,13 +34,13 @@ void CRazurerIdoruBoard::ClickFirstMove() {
     // Held from the move of the cursor to its return, so that no read and no
     // paint comes in between.
     const Guard guard = Lock();
-    // A move that cannot be clicked inside the game area is passed over.
-    for (const Move& move : moves) {
-        if (ClickAtGamePoint({move.clickX, move.clickY}, 10, 5, 3)) {
-            stepDelay = move.kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
-            return;
-        }
-        if (!MouseIsFree(platform_.GetInput())) return;
+    // Only the first move: one that cannot be clicked as it was read (the
+    // window moved or was covered meanwhile) is not replaced by another,
+    // which would be a move the rule did not choose on that board.
+    if (moves.empty()) return;
+    const Move& move = moves.front();
+    if (ClickAtGamePoint({move.clickX, move.clickY}, 10, 5, 3)) {
+        stepDelay = move.kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
     }
 }
 

@@ -94,7 +94,7 @@ public:
     // ---- Playing (play_step.cpp, play_thread.cpp)
 
     // Reads (with `refresh`), lists the moves and, with clicksEnabled and the
-    // mouse free, clicks the first move that lies in the game area.
+    // mouse free, clicks the first move while the game still shows it as read.
     bool PlayStep(bool refresh);
     // Brings the game to the front and starts the play thread unless it runs.
     void StartPlayThread();

@@ -155,9 +155,10 @@ bool GameScreen::FindGameWindow() {
             return true;
         }
         // Closed, minimised or too small: dropped with its anchor, so that no
-        // other window is confirmed by it; the next is searched first.
+        // other window is confirmed by it; the next call searches afresh.
         lockedWindow_ = kNoWindow;
         Fail();
+        return false;
     }
 
     // The topmost candidate is taken; Daubwise's own window is never one.

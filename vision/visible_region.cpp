@@ -25,9 +25,8 @@ VisibleRegion VisibleRegion::OfWindow(const WindowSystem& windows, const Screen&
 bool VisibleRegion::Shows(const Rect& screenRect) const {
     if (screenRect.IsEmpty() || bounds_.IsEmpty()) return false;
     if (Intersect(screenRect, bounds_) != screenRect) return false;
-    return std::none_of(covered_.begin(), covered_.end(), [&](const Rect& over) {
-        return !Intersect(over, screenRect).IsEmpty();
-    });
+    return std::none_of(covered_.begin(), covered_.end(),
+                        [&](const Rect& over) { return !Intersect(over, screenRect).IsEmpty(); });
 }
 
 bool WindowTakesPressAt(const WindowSystem& windows, const Screen& screen, WindowId window,

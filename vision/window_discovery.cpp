@@ -36,7 +36,8 @@ bool ContainsAny(std::string_view text, const std::array<std::string_view, N>& p
 }  // namespace
 
 bool IsCandidateWindow(const WindowSystem& windows, WindowId window) {
-    if (!windows.Exists(window) || !windows.IsVisible(window) || windows.IsMinimised(window)) return false;
+    if (!windows.Exists(window) || !windows.IsVisible(window) || windows.IsMinimised(window))
+        return false;
     const std::string title = Cut(windows.Title(window), kTitleLimit);
     if (title.empty()) return false;
     const std::string className = Cut(windows.ClassName(window), kClassNameLimit);

@@ -70,23 +70,41 @@ TEST(DesktopFaults, OnlyWhatIsOnViewIsReadOrClicked) {
              return MoveTo(run, {120, kScreenHeight - 420, 760, kScreenHeight + 220});
          }},
         {"left edge off the screen", 1, 14,
-         [](FaultRun& run) { return MoveTo(run, {-200, 80, 440, 720}); }},
+         [](FaultRun& run) {
+             return MoveTo(run, {-200, 80, 440, 720});
+         }},
         {"narrower than the game, still a candidate", 3, 15,
-         [](FaultRun& run) { return MoveTo(run, {120, 80, 680, 720}); }},
+         [](FaultRun& run) {
+             return MoveTo(run, {120, 80, 680, 720});
+         }},
         {"narrowed to 420 pixels", 6, 16,
-         [](FaultRun& run) { return MoveTo(run, {120, 80, 540, 720}); }},
+         [](FaultRun& run) {
+             return MoveTo(run, {120, 80, 540, 720});
+         }},
         {"notification over the cards", 3, 17,
-         [](FaultRun& run) { return Overlay(run, {60, 300, 330, 470}); }},
+         [](FaultRun& run) {
+             return Overlay(run, {60, 300, 330, 470});
+         }},
         {"notification over six cards", 6, 18,
-         [](FaultRun& run) { return Overlay(run, {0, 200, 300, 489}); }},
+         [](FaultRun& run) {
+             return Overlay(run, {0, 200, 300, 489});
+         }},
         {"tool window over the called numbers", 3, 19,
-         [](FaultRun& run) { return Overlay(run, {200, 20, 420, 70}); }},
+         [](FaultRun& run) {
+             return Overlay(run, {200, 20, 420, 70});
+         }},
         {"tool window over the bingo button", 3, 20,
-         [](FaultRun& run) { return Overlay(run, {10, 180, 140, 245}); }},
+         [](FaultRun& run) {
+             return Overlay(run, {10, 180, 140, 245});
+         }},
         {"tool window over the pattern", 6, 21,
-         [](FaultRun& run) { return Overlay(run, {470, 80, 535, 130}); }},
+         [](FaultRun& run) {
+             return Overlay(run, {470, 80, 535, 130});
+         }},
         {"tool window over a single cell", 1, 22,
-         [](FaultRun& run) { return Overlay(run, {225, 360, 255, 390}); }},
+         [](FaultRun& run) {
+             return Overlay(run, {225, 360, 255, 390});
+         }},
     };
     for (const VisibilityCase& c : cases) {
         FaultRun run(c.cards, c.seed);
@@ -160,11 +178,11 @@ TEST(DesktopFaults, CellThatLooksNeitherDaubedNorUndaubedIsUnknown) {
         }
         const Rect box = practice::CellBox(3, 0, 0, 0);
         const Point at = practice::kGameOffset;
-        run.Desktop().SetContent(run.Game(), std::make_shared<OverpaintedGame>(
-                                                 run.Table(), Rect{at.x + box.left, at.y + box.top,
-                                                                   at.x + box.right,
-                                                                   at.y + box.bottom},
-                                                 c.colour));
+        run.Desktop().SetContent(
+            run.Game(), std::make_shared<OverpaintedGame>(run.Table(),
+                                                          Rect{at.x + box.left, at.y + box.top,
+                                                               at.x + box.right, at.y + box.bottom},
+                                                          c.colour));
         run.Board().clicksEnabled = false;
         ASSERT_TRUE(run.Board().PlayStep(true)) << c.name;
         {
@@ -234,8 +252,8 @@ TEST(DesktopFaults, NewRoundIsReadAfreshWhenItsEndScreenWasMissed) {
 // Another program's big window behind the game, which would take any press
 // that misses the game.
 WindowId AddEditorBehind(FaultRun& run) {
-    const WindowId editor =
-        AddBrowserWindow(run.Desktop(), kFirefoxClass, "Mail - Mozilla Firefox", {0, 0, 1900, 1060});
+    const WindowId editor = AddBrowserWindow(run.Desktop(), kFirefoxClass, "Mail - Mozilla Firefox",
+                                             {0, 0, 1900, 1060});
     run.Desktop().LowerToBottom(editor);
     return editor;
 }
@@ -254,9 +272,13 @@ TEST(DesktopFaults, OnlyTheWindowTheGameWasFoundInIsClicked) {
         {"closed during play", 6, 42, kWarmUpSteps,
          [](FaultRun& run) { run.Desktop().CloseWindow(run.Game()); }},
         {"narrowed below a candidate's size", 3, 43, kWarmUpSteps,
-         [](FaultRun& run) { run.Desktop().MoveWindow(run.Game(), {120, 80, 540, 720}); }},
+         [](FaultRun& run) {
+             run.Desktop().MoveWindow(run.Game(), {120, 80, 540, 720});
+         }},
         {"made too low to be a candidate", 3, 44, 4,
-         [](FaultRun& run) { run.Desktop().MoveWindow(run.Game(), {120, 80, 760, 470}); }},
+         [](FaultRun& run) {
+             run.Desktop().MoveWindow(run.Game(), {120, 80, 760, 470});
+         }},
         {"minimised during play", 1, 45, kWarmUpSteps,
          [](FaultRun& run) { run.Desktop().SetMinimised(run.Game(), true); }},
         {"hidden during play", 3, 46, kWarmUpSteps,
@@ -282,23 +304,24 @@ TEST(DesktopFaults, NothingChangedBetweenAimAndPressOrThePressIsNotSent) {
         std::function<void(FaultRun&)> fault;
     };
     const Case cases[] = {
-        {"window moved", [](FaultRun& run) {
+        {"window moved",
+         [](FaultRun& run) {
              const Rect r = run.Desktop().WindowRect(run.Game());
              run.Desktop().MoveWindow(run.Game(),
                                       {r.left + 37, r.top + 23, r.right + 37, r.bottom + 23});
          }},
-        {"window moved back", [](FaultRun& run) {
+        {"window moved back",
+         [](FaultRun& run) {
              const Rect r = run.Desktop().WindowRect(run.Game());
              run.Desktop().MoveWindow(run.Game(),
                                       {r.left - 37, r.top - 23, r.right - 37, r.bottom - 23});
          }},
-        {"dialog opened over the game", [](FaultRun& run) {
+        {"dialog opened over the game",
+         [](FaultRun& run) {
              const Rect game = run.GameRect();
              AddDialog(run.Desktop(), "Save changes?", game);
          }},
-        {"window minimised", [](FaultRun& run) {
-             run.Desktop().SetMinimised(run.Game(), true);
-         }},
+        {"window minimised", [](FaultRun& run) { run.Desktop().SetMinimised(run.Game(), true); }},
         {"window closed", [](FaultRun& run) { run.Desktop().CloseWindow(run.Game()); }},
     };
     for (const Case& c : cases) {
@@ -346,15 +369,14 @@ TEST(DesktopFaults, RandomFaultsNeverCauseAWrongClick) {
                 case 0: {  // moved, maybe partly off the screen
                     const int left = pick(kScreenWidth) - 300;
                     const int top = pick(kScreenHeight) - 300;
-                    run.Desktop().MoveWindow(run.Game(), {left, top, left + window.Width(),
-                                                          top + window.Height()});
+                    run.Desktop().MoveWindow(
+                        run.Game(), {left, top, left + window.Width(), top + window.Height()});
                     break;
                 }
                 case 1:  // resized
-                    run.Desktop().MoveWindow(run.Game(),
-                                             {window.left, window.top,
-                                              window.left + 380 + pick(400),
-                                              window.top + 380 + pick(400)});
+                    run.Desktop().MoveWindow(
+                        run.Game(), {window.left, window.top, window.left + 380 + pick(400),
+                                     window.top + 380 + pick(400)});
                     break;
                 case 2:  // a topmost window over some of the game
                     overlays.push_back(AddTopmostOverlay(

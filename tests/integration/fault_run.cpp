@@ -59,8 +59,8 @@ int FaultRun::Clicks() {
 
 std::string FaultRun::Report() {
     std::ostringstream out;
-    out << "wrong clicks " << WrongClicks() << ", presses outside the game "
-        << PressesOutsideGame() << ", clicks " << Clicks() << ':';
+    out << "wrong clicks " << WrongClicks() << ", presses outside the game " << PressesOutsideGame()
+        << ", clicks " << Clicks() << ':';
     for (const practice::ClickRecord& click : session_.Table().GetReferee().Clicks()) {
         if (practice::IsWrong(click.verdict)) {
             out << " [" << click.gamePoint << " on " << practice::ScreenName(click.screen)

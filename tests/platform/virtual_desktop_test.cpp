@@ -110,7 +110,8 @@ TEST_F(VirtualDesktopTest, TopmostWindowsStayAboveAndCoverWhatIsBelow) {
     EXPECT_TRUE(desktop.BringToTop(game));
     EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowId>{overlay, game, hidden, later}));
     EXPECT_EQ(desktop.RectsAbove(game), (std::vector<Rect>{{300, 300, 500, 350}}));
-    EXPECT_EQ(desktop.RectsAbove(later), (std::vector<Rect>{{300, 300, 500, 350}, {0, 0, 400, 400}}));
+    EXPECT_EQ(desktop.RectsAbove(later),
+              (std::vector<Rect>{{300, 300, 500, 350}, {0, 0, 400, 400}}));
     EXPECT_TRUE(desktop.RectsAbove(overlay).empty());
     EXPECT_EQ(desktop.WindowAt({310, 310}), overlay);
 

@@ -30,8 +30,8 @@ TEST(ConcurrentSave, TwoProcessesSavingAtOnceLoseNothing) {
             CConfig config(file);
             bool ok = true;
             for (int i = 0; i < kWritesPerProcess; ++i) {
-                ok = config.WriteInt("OPTIONS", "p" + std::to_string(child) + "_" + std::to_string(i),
-                                     i) &&
+                ok = config.WriteInt("OPTIONS",
+                                     "p" + std::to_string(child) + "_" + std::to_string(i), i) &&
                      ok;
             }
             ::_exit(ok ? 0 : 1);
