@@ -36,6 +36,7 @@ struct TableOptions {
     std::uint32_t lobbyMs = 5000;
     int lobbyPercent = 25;  // chance of the lobby after a game
     int tokensPerBingo = 25;
+    Theme theme = Theme::Standard;
 };
 
 class PracticeTable {
