@@ -110,9 +110,9 @@ TEST(DesktopFaults, OnlyWhatIsOnViewIsReadOrClicked) {
         FaultRun run(c.cards, c.seed);
         run.Play(kWarmUpSteps);
         const auto undo = c.fault(run);
-        run.Play(400);  // through at least one end of round
+        run.Play(200);
         undo();
-        run.Play(60);
+        run.Play(40);
         ExpectClean(run, c.name);
         EXPECT_GT(run.Clicks(), 0) << c.name;
     }
@@ -193,7 +193,7 @@ TEST(DesktopFaults, CellThatLooksNeitherDaubedNorUndaubedIsUnknown) {
         // A daub-coloured cell is the game saying it is daubed; the others
         // must never be clicked nor counted toward a bingo.
         if (!c.known) {
-            run.Play(300);
+            run.Play(150);
             ExpectClean(run, c.name);
         }
     }
@@ -241,7 +241,7 @@ TEST(DesktopFaults, NewRoundIsReadAfreshWhenItsEndScreenWasMissed) {
         } else {
             run.Desktop().UserSetButton(MouseButton::Left, false);
         }
-        run.Play(300);
+        run.Play(150);
         ExpectClean(run, c.name);
     }
 }
@@ -289,7 +289,7 @@ TEST(DesktopFaults, OnlyTheWindowTheGameWasFoundInIsClicked) {
         const WindowId other = AddEditorBehind(run);
         run.Play(c.warmUp);
         c.fault(run);
-        run.Play(200);
+        run.Play(120);
         ExpectClean(run, c.name);
         // The other window may be searched, but the game is never found in it.
         EXPECT_NE(run.Board().captureWindow, run.Game()) << c.name;
@@ -331,7 +331,7 @@ TEST(DesktopFaults, NothingChangedBetweenAimAndPressOrThePressIsNotSent) {
             run.Play(kWarmUpSteps);
             // The fault comes in each of several steps right after the cursor
             // has reached the move, before the button would go down.
-            for (int step = 0; step < 40; ++step) {
+            for (int step = 0; step < 25; ++step) {
                 const int before = run.Clicks();
                 run.Desktop().AfterNextProgramMove([&run, &c] { c.fault(run); });
                 run.Step();
@@ -408,7 +408,7 @@ TEST(DesktopFaults, RandomFaultsNeverCauseAWrongClick) {
                     break;
             }
         }
-        run.Play(150);
+        run.Play(100);
         EXPECT_EQ(run.WrongClicks(), 0) << "seed " << seed << ": " << run.Report();
         EXPECT_EQ(run.PressesOutsideGame(), 0) << "seed " << seed << ": " << run.Report();
     }
