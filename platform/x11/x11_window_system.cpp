@@ -337,7 +337,11 @@ std::vector<Rect> X11WindowSystem::RectsAbove(WindowId window) const {
     if (at == stack.end()) return above;
     for (auto it = stack.rbegin(); it != stack.rend() && *it != holder; ++it) {
         XWindowAttributes attributes{};
-        if (!GetAttributes(c, *it, attributes) || attributes.map_state != IsViewable) continue;
+        // Input-only windows (a window manager's helpers) show nothing.
+        if (!GetAttributes(c, *it, attributes) || attributes.map_state != IsViewable ||
+            attributes.c_class == InputOnly) {
+            continue;
+        }
         const int border = attributes.border_width;
         above.push_back({attributes.x, attributes.y, attributes.x + attributes.width + 2 * border,
                          attributes.y + attributes.height + 2 * border});

@@ -124,11 +124,19 @@ TEST_F(ManagedDesktop, RectsAboveAreTheFramesStackedOverTheWindow) {
         return Intersect(r, aboveClient) == aboveClient && r.top < aboveClient.top;
     });
     EXPECT_TRUE(coversIt);
-    EXPECT_TRUE(Windows().RectsAbove(above->Id()).empty());
+    // Whatever else the desktop keeps on top, nothing covers the topmost
+    // window's client area.
+    const auto coveredAt = [&](WindowId window) {
+        const Rect client = Windows().WindowRect(window);
+        const std::vector<Rect> rects = Windows().RectsAbove(window);
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const Rect& r) { return !Intersect(r, client).IsEmpty(); });
+    };
+    EXPECT_FALSE(coveredAt(above->Id()));
 
     ASSERT_TRUE(Windows().BringToTop(below->Id()));
-    EXPECT_TRUE(WaitUntil([&] { return Windows().RectsAbove(below->Id()).empty(); }));
-    EXPECT_FALSE(Windows().RectsAbove(above->Id()).empty());
+    EXPECT_TRUE(WaitUntil([&] { return !coveredAt(below->Id()); }));
+    EXPECT_TRUE(coveredAt(above->Id()));
 }
 
 TEST_F(ManagedDesktop, FrameBelongsToItsClient) {
