@@ -228,25 +228,20 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
     // Cards dealt anew: the same, whatever the panel showed.
     if (ReadCells(frame)) calledEver = lit;
     calledNow = calledEver;
+    // A cell that looks daubed with a number never called does not count.
+    bool anyCellSeen = false;
     for (const int card : CardsInPlay(cardCount)) {
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 CardCell& cell = cards.At(column, row, card);
                 cell.consistent = cell.undaubed || !IsBingoNumber(cell.number) ||
                                   calledNow[static_cast<std::size_t>(cell.number)];
+                anyCellSeen = anyCellSeen || cell.known;
             }
         }
     }
     bingoButtonSeen =
         Sees(ButtonRect(BingoButtonClickPoint(cardCount), kBingoButtonSize[cardCount == 6]));
-    bool anyCellSeen = false;
-    for (const int card : CardsInPlay(cardCount)) {
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
-                anyCellSeen = anyCellSeen || cards.At(column, row, card).known;
-            }
-        }
-    }
 
     targetPattern = TargetPattern::MarkedCells;
     for (const PatternMarker& marker : kPatternMarkers) {

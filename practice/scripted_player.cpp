@@ -7,20 +7,27 @@ Point Centre(const Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// What a click at the point hits on the screen the view shows: a cell
-// (slot * 100 + cell index), the bingo button, or a dialog or end button.
-std::optional<int> TargetOf(const TableView& v, Point p) {
-    switch (v.screen) {
+// The one button of a screen other than the board, if it has one.
+std::optional<Rect> ScreenButton(Screen screen) {
+    switch (screen) {
         case Screen::ResumeDialog:
-            return kResumeButton.Contains(p) ? std::optional(1001) : std::nullopt;
+            return kResumeButton;
         case Screen::OkDialog:
-            return kOkButton.Contains(p) ? std::optional(1002) : std::nullopt;
+            return kOkButton;
         case Screen::EndOfGame:
-            return kEndButton.Contains(p) ? std::optional(1003) : std::nullopt;
-        case Screen::Board:
-            break;
+            return kEndButton;
         default:
             return std::nullopt;
+    }
+}
+
+// What a click at the point hits on the screen the view shows: a cell
+// (slot * 100 + cell index), the bingo button, or the screen's button.
+std::optional<int> TargetOf(const TableView& v, Point p) {
+    if (v.screen != Screen::Board) {
+        const std::optional<Rect> button = ScreenButton(v.screen);
+        if (!button || !button->Contains(p)) return std::nullopt;
+        return 1000 + static_cast<int>(v.screen);
     }
     for (int slot = 0; slot < kMaxCards; ++slot) {
         if (!SlotInPlay(v.cardCount, slot)) continue;
@@ -29,7 +36,7 @@ std::optional<int> TargetOf(const TableView& v, Point p) {
                 if (CellBox(v.cardCount, slot, column, row).Contains(p))
                     return slot * 100 + CellIndex(column, row);
     }
-    return BingoButtonRect(v.cardCount).Contains(p) ? std::optional(1000) : std::nullopt;
+    return BingoButtonRect(v.cardCount).Contains(p) ? std::optional(999) : std::nullopt;
 }
 
 }  // namespace
@@ -42,17 +49,10 @@ bool IsFirstMove(const TableView& view, Point click) {
 }
 
 std::optional<Point> NextMove(const TableView& v) {
-    switch (v.screen) {
-        case Screen::ResumeDialog:
-            return Centre(kResumeButton);
-        case Screen::OkDialog:
-            return Centre(kOkButton);
-        case Screen::EndOfGame:
-            return Centre(kEndButton);
-        case Screen::Board:
-            break;
-        default:
-            return std::nullopt;
+    if (v.screen != Screen::Board) {
+        const std::optional<Rect> button = ScreenButton(v.screen);
+        if (!button) return std::nullopt;
+        return Centre(*button);
     }
     for (int slot = 0; slot < kMaxCards; ++slot) {
         if (!SlotInPlay(v.cardCount, slot)) continue;
