@@ -2,9 +2,10 @@
 # target's executable, where the default SoundFile setting finds it.
 include_guard(GLOBAL)
 function(daubwise_ship_startup_sound target)
-    # Set here, not beside the include guard: a variable set at the top would
-    # live only in the first directory that included this file.
-    set(DAUBWISE_STARTUP_SOUND "${PROJECT_SOURCE_DIR}/resources/sounds/Quenlow.wav")
+    # Found from this file, so the function works from every folder that
+    # includes it, not only the first one.
+    get_filename_component(sound "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../resources/sounds/Quenlow.wav"
+                           ABSOLUTE)
     get_target_property(folder ${target} BINARY_DIR)
-    configure_file("${DAUBWISE_STARTUP_SOUND}" "${folder}/Quenlow.wav" COPYONLY)
+    configure_file("${sound}" "${folder}/Quenlow.wav" COPYONLY)
 endfunction()

@@ -64,6 +64,17 @@ public:
     virtual WindowId DesktopWindow() const = 0;
     // The topmost visible window at a screen point (the desktop when none).
     virtual WindowId WindowAt(Point screen) const = 0;
+    // The screen rectangles of every shown (mapped, not minimised) top-level
+    // window stacked above the top-level window that holds `window`, topmost
+    // first, each with whatever the window system draws around it (frames,
+    // title bars, shadows that take clicks) and including always-on-top
+    // windows, notifications and tool windows. Whatever of `window` lies in
+    // one of them is hidden from the screen and from the mouse. Empty when
+    // nothing is above it or the window does not exist (ask Exists). A
+    // backend answers from its own stacking order (on Windows: the windows
+    // before it in the z-order, GW_HWNDPREV, that are visible and not
+    // iconic, with their extended frame bounds).
+    virtual std::vector<Rect> RectsAbove(WindowId window) const = 0;
     virtual WindowId ForegroundWindow() const = 0;
     virtual bool BringToTop(WindowId window) = 0;
     virtual bool SetForeground(WindowId window) = 0;

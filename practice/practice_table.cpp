@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "practice/scripted_player.h"
 #include "practice/table_painter.h"
 
 namespace dw::practice {
@@ -254,6 +255,8 @@ void PracticeTable::Paint(PixelImage& picture) {
     PaintTable(view_, picture);
     painted_ = view_;
     hasPainted_ = true;
+    if (const int hidden = view_.flaws.hiddenLitNumber; hidden >= 1 && hidden <= 75)
+        painted_.lit[static_cast<std::size_t>(hidden)] = LitStyle::Unlit;
     view_.flaws.hiddenLitNumber = 0;
     ++view_.flaws.noiseSeed;
 }
@@ -335,6 +338,7 @@ Verdict PracticeTable::Click(Point p) {
     Advance();
     const Screen screen = view_.screen;
     const std::uint32_t now = now_;
+    if (!IsFirstMove(painted_, p)) referee_.OffRuleClick();
     Verdict verdict = Verdict::Stray;
     switch (screen) {
         case Screen::Board:

@@ -89,6 +89,9 @@ private:
     std::uint32_t rng_;
     Referee referee_;
     TableView view_;
+    // What the last painted picture showed: what a player reading the screen
+    // saw before it clicked.
+    TableView painted_;
     std::mutex mutex_;
 
     std::array<int, 75> balls_{};

@@ -7,6 +7,7 @@
 #include "vision/colour_ops.h"
 #include "vision/ext_bitmap.h"
 #include "vision/scaled_game.h"
+#include "vision/visible_region.h"
 #include "vision/window_discovery.h"
 
 namespace dw {
@@ -87,20 +88,33 @@ bool ClickInRect(Platform& platform, std::minstd_rand& random, WindowId window, 
     const Point target{left + static_cast<int>(random() % static_cast<unsigned>(right - left)),
                        top + static_cast<int>(random() % static_cast<unsigned>(bottom - top))};
     const Point userCursor = input.CursorPosition();
+    WindowSystem& windows = platform.Windows();
+    const Rect windowAtAim = windows.WindowRect(window);
+    const Point screenTarget = WindowToScreen(windows, window, target);
 
-    input.MoveCursor(WindowToScreen(platform.Windows(), window, target));
+    // The press goes only where the window is on view and unmoved, asked
+    // before the aim and again once the cursor is there.
+    const auto stillTheWindow = [&] {
+        return windows.WindowRect(window) == windowAtAim &&
+               WindowTakesPressAt(windows, platform.GetScreen(), window, screenTarget);
+    };
+    if (!stillTheWindow()) return false;
+    input.MoveCursor(screenTarget);
     clock.Sleep(delayBeforeMs);
+    bool pressed = false;
     for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
         if (click > 0) clock.Sleep(10);
+        if (!stillTheWindow() || input.IsButtonDown(PrimaryButton(input))) break;
         input.SetButton(physical, true);
         clock.Sleep(8 + static_cast<std::uint32_t>(random() % 8));
         input.SetButton(physical, false);
+        pressed = true;
     }
     if (restoreCursor) {
         clock.Sleep(delayAfterMs);
         input.MoveCursor(userCursor);
     }
-    return true;
+    return pressed;
 }
 
 GameScreen::GameScreen(Platform& platform)
@@ -144,11 +158,16 @@ bool GameScreen::FindGameWindow() {
     WindowSystem& windows = platform_.Windows();
     const WindowId desktop = windows.DesktopWindow();
     window_ = kNoWindow;
-    if (lockedWindow_ != kNoWindow && windows.Exists(lockedWindow_) &&
-        windows.IsVisible(lockedWindow_) && !windows.IsMinimised(lockedWindow_) &&
-        lockedWindow_ != desktop) {
-        window_ = lockedWindow_;
-        return true;
+    if (lockedWindow_ != kNoWindow) {
+        if (IsCandidateWindow(windows, lockedWindow_) && lockedWindow_ != desktop) {
+            window_ = lockedWindow_;
+            return true;
+        }
+        // Closed, minimised or too small: dropped with its anchor, so that no
+        // other window is confirmed by it; the next call searches afresh.
+        lockedWindow_ = kNoWindow;
+        Fail();
+        return false;
     }
 
     // The topmost candidate is taken; Daubwise's own window is never one.
@@ -160,9 +179,10 @@ bool GameScreen::FindGameWindow() {
     window_ = candidate;
     const Point anchor = GetAnchor();
     if (anchor == Point{}) return true;
-    if (lockedWindow_ == kNoWindow) {
-        // Only a window that really shows the anchor point (nothing covers
-        // the game there) is confirmed as the game window.
+    if (lockedWindow_ == kNoWindow && candidate == anchorWindow_) {
+        // Only the window the anchor was found in, and only where it really
+        // shows the anchor point (nothing covers the game there), is
+        // confirmed as the game window.
         const Point screen = WindowToScreen(windows, candidate, anchor);
         if (TopLevelOf(windows, windows.WindowAt(screen)) == candidate) lockedWindow_ = candidate;
     }
@@ -274,6 +294,7 @@ bool GameScreen::Locate() {
     scaledPercent_ = 0;
     lastFound_ = p;
     anchor_ = PackPoint(p);
+    anchorWindow_ = window;
     found_ = true;
     return true;
 }
@@ -351,7 +372,14 @@ char GameScreen::CheckEndButton(bool click) {
         const int top = std::max(p.y - 6, area.top);
         const int right = std::min(p.x + 123, area.right);
         const int bottom = std::min(p.y + 21, area.bottom);
-        ClickInRect(platform_, random_, window_, left, top, right, bottom, 0, true, false, 0, 0);
+        // A button not wholly on view is not clicked at all.
+        const Point origin = WindowToScreen(platform_.Windows(), window_, {0, 0});
+        const Rect onScreen{origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+        if (VisibleRegion::OfWindow(platform_.Windows(), platform_.GetScreen(), window_)
+                .Shows(onScreen)) {
+            ClickInRect(platform_, random_, window_, left, top, right, bottom, 0, true, false, 0,
+                        0);
+        }
     }
     return 'X';
 }

@@ -44,7 +44,9 @@ Point WindowToScreen(const WindowSystem& windows, WindowId window, Point windowP
 // (left, top)-(right, bottom), right and bottom never hit. `button` is 0 for
 // the primary button and 1 for the secondary one (the user's swap setting
 // applies). Refuses without input, returning false, when the window is gone
-// or the user is holding the primary button. The button always goes up
+// or the user is holding the primary button, and presses only while the
+// window is on view under the target and unmoved, asked before the aim and
+// again right before each press (false when no press was made). The button always goes up
 // again once it went down. With `restoreCursor` the cursor is put back
 // where it was.
 bool ClickInRect(Platform& platform, std::minstd_rand& random, WindowId window, int left, int top,
@@ -127,6 +129,8 @@ private:
 
     // Search state, guarded by the snapshot's mutex.
     WindowId lockedWindow_ = kNoWindow;
+    // The window in which the anchor was last found.
+    WindowId anchorWindow_ = kNoWindow;
     WindowId ownMainWindow_ = kNoWindow;
     Point lastFound_{};
     int phase_ = 0;

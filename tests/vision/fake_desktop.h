@@ -59,6 +59,7 @@ public:
     bool Exists(WindowId window) const override { return rects.contains(window); }
     WindowId DesktopWindow() const override { return kDesktop; }
     WindowId WindowAt(Point) const override { return kDesktop; }
+    std::vector<Rect> RectsAbove(WindowId) const override { return {}; }
     WindowId ForegroundWindow() const override { return kNoWindow; }
     bool BringToTop(WindowId) override { return false; }
     bool SetForeground(WindowId) override { return false; }

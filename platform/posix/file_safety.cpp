@@ -1,0 +1,41 @@
+#include "platform/file_safety.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace dw {
+
+ExclusiveFileLock::ExclusiveFileLock(const std::filesystem::path& path) {
+    handle_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle_ < 0) return;
+    int result = 0;
+    do {
+        result = ::flock(handle_, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        ::close(handle_);
+        handle_ = -1;
+    }
+}
+
+ExclusiveFileLock::~ExclusiveFileLock() {
+    // Closing the file releases the lock.
+    if (handle_ >= 0) ::close(handle_);
+}
+
+bool SyncFileToDisk(std::FILE* file) {
+    return ::fsync(::fileno(file)) == 0;
+}
+
+bool SyncFolderToDisk(const std::filesystem::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
+}
+
+}  // namespace dw
