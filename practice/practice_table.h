@@ -106,7 +106,6 @@ private:
     std::uint32_t pausedBallLeft_ = 0;
     std::uint32_t pausedOpponentLeft_ = 0;
     bool hideOnce_ = false;
-    TableView painted_;  // what the last Paint drew
     bool hasPainted_ = false;
     int interludeTurn_ = 0;
     bool holdFirstRound_ = false;
