@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
     qt6-base-dev libgl-dev libcpp-httplib-dev
+    g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()
@@ -35,6 +36,9 @@ if ((${#missing[@]})); then
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
+
+# scripts/build-windows.sh only wants the packages.
+if [[ ${DAUBWISE_SETUP_PACKAGES_ONLY:-} == 1 ]]; then exit 0; fi
 
 cmake -S "$repo" -B "$build_dir" -G Ninja ${DAUBWISE_CMAKE_ARGS:-} >&2
 cmake --build "$build_dir" --parallel "$(nproc)" >&2

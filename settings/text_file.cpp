@@ -7,6 +7,8 @@
 #include <memory>
 #include <random>
 
+#include "platform/open_file.h"
+
 namespace dw {
 namespace fs = std::filesystem;
 
@@ -32,7 +34,7 @@ NewFile CreateUniqueFileBeside(const fs::path& neighbour) {
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
         fs::path path = neighbour;
         path.replace_filename("." + neighbour.filename().string() + suffix);
-        if (FileHandle handle{std::fopen(path.c_str(), "wbx")}) {
+        if (FileHandle handle{OpenFile(path, "wbx")}) {
             return {std::move(path), std::move(handle)};
         }
         if (errno != EEXIST) break;
@@ -94,7 +96,7 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
     if (!EnsureFolder(target.parent_path())) return false;
     // Renaming over a file needs no right to write it, so a file the user
     // has made read-only has to be checked for first.
-    if (fs::exists(target, error) && !FileHandle{std::fopen(target.c_str(), "ab")}) return false;
+    if (fs::exists(target, error) && !FileHandle{OpenFile(target, "ab")}) return false;
 
     NewFile temporary = CreateUniqueFileBeside(target);
     if (!temporary.handle) return false;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/steady_clock.h"
-#include "practice/referee_report.h"
+#include "practice/referee_watch.h"
 #include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
 
@@ -39,40 +39,6 @@ bool HasDisplay() {
            std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-void CannotWrite(const std::filesystem::path& file) {
-    std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n", file.c_str());
-}
-
-std::string_view VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::UncalledCell:
-            return "a number that has not been called";
-        case Verdict::DaubedCell:
-            return "a cell already daubed";
-        case Verdict::IncompleteBingo:
-            return "bingo without a complete card";
-        default:
-            return "nothing to click";
-    }
-}
-
-// Says on stderr what each new wrong click hit, for whoever watches a player
-// at the table; returns the number of clicks now seen.
-std::size_t ReportWrongClicks(const Referee& referee, std::size_t seen) {
-    const std::vector<ClickRecord>& clicks = referee.Clicks();
-    for (; seen < clicks.size(); ++seen) {
-        const ClickRecord& click = clicks[seen];
-        if (!IsWrong(click.verdict)) continue;
-        const std::string_view screen = ScreenName(click.screen);
-        const std::string_view what = VerdictText(click.verdict);
-        std::fprintf(
-            stderr, "daubwise-practice: wrong click %zu at %d,%d on the %.*s screen: %.*s\n",
-            seen + 1, click.gamePoint.x, click.gamePoint.y, static_cast<int>(screen.size()),
-            screen.data(), static_cast<int>(what.size()), what.data());
-    }
-    return seen;
-}
-
 }  // namespace
 
 int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
@@ -98,17 +64,8 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     PracticeTable table(clock, options);
     PracticeWindow window(table);
     window.View().frameStarting = [&clock] { clock.NextFrame(); };
-    // A failed write during play is said once, not on every frame; the last
-    // write decides the exit code.
-    bool complained = false;
-    std::size_t clicksSeen = 0;
-    window.refereeChanged = [&](const RefereeTally& tally) {
-        if (!refereeFile.empty() && !WriteRefereeFile(refereeFile, tally) && !complained) {
-            complained = true;
-            CannotWrite(refereeFile);
-        }
-        clicksSeen = ReportWrongClicks(table.GetReferee(), clicksSeen);
-    };
+    RefereeWatch watch(table.GetReferee(), refereeFile);
+    window.refereeChanged = [&watch](const RefereeTally& tally) { watch.TallyChanged(tally); };
 
     HandleEndSignals();
     QTimer signalPoll;
@@ -120,12 +77,7 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     window.show();
     app.exec();
 
-    const RefereeTally tally = RefereeTally::Of(table.GetReferee());
-    std::printf("%s\n", FormatRefereeTally(tally).c_str());
-    std::fflush(stdout);
-    if (refereeFile.empty() || WriteRefereeFile(refereeFile, tally)) return 0;
-    CannotWrite(refereeFile);
-    return 1;
+    return watch.Finish();
 }
 
 }  // namespace dw::practice

@@ -6,8 +6,8 @@
 namespace dw::cli {
 
 const char* const kUsage =
-    "usage: daubwise-cli read --desktop virtual|x11 [--cards 1|3|6] [--seed S]\n"
-    "       daubwise-cli play --desktop virtual|x11 [--games N] [--cards 1|3|6] [--seed S]\n"
+    "usage: daubwise-cli read --desktop virtual|x11|win32 [--cards 1|3|6] [--seed S]\n"
+    "       daubwise-cli play --desktop virtual|x11|win32 [--games N] [--cards 1|3|6] [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
     "\n"
     "read  reads the game once and prints what Daubwise sees: the screen, the\n"
@@ -19,7 +19,8 @@ const char* const kUsage =
     "\n"
     "--desktop x11 reads and plays whatever window shows the game on the X\n"
     "display in DISPLAY, such as daubwise-practice's window; --referee names\n"
-    "the file that daubwise-practice --referee keeps, to check the play against.\n";
+    "the file that daubwise-practice --referee keeps, to check the play against.\n"
+    "--desktop win32 does the same on the Windows desktop (daubwise-cli.exe).\n";
 
 namespace {
 
@@ -68,6 +69,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
                 options.desktop = Desktop::Virtual;
             } else if (value == "x11") {
                 options.desktop = Desktop::X11;
+            } else if (value == "win32") {
+                options.desktop = Desktop::Win32;
             } else {
                 ok = false;
             }
@@ -93,7 +96,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         }
     }
     if (!desktopGiven) {
-        error = "--desktop virtual|x11 is required";
+        error = "--desktop virtual|x11|win32 is required";
         return std::nullopt;
     }
     return options;
