@@ -13,6 +13,11 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
     return TRUE;
 }
 
+// How long another thread may take to activate its window, and how often
+// the foreground is looked at meanwhile.
+constexpr DWORD kActivationWaitMs = 500;
+constexpr DWORD kActivationPollMs = 5;
+
 // The longest window class name Windows registers.
 constexpr int kClassNameCapacity = 257;
 
@@ -105,8 +110,15 @@ bool Win32WindowSystem::BringToTop(WindowId window) {
 bool Win32WindowSystem::SetForeground(WindowId window) {
     if (!Exists(window)) return false;
     const HWND top = GetAncestor(ToHwnd(window), GA_ROOT);
-    SetForegroundWindow(top);
-    return GetForegroundWindow() == top;
+    if (!SetForegroundWindow(top)) return GetForegroundWindow() == top;
+    // A window of another thread is activated by that thread, which may take
+    // a moment (under Wine always); the caller is about to click into it.
+    const DWORD start = GetTickCount();
+    while (GetForegroundWindow() != top) {
+        if (GetTickCount() - start > kActivationWaitMs) return false;
+        Sleep(kActivationPollMs);
+    }
+    return true;
 }
 
 }  // namespace dw::win32
