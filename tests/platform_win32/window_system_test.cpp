@@ -20,8 +20,10 @@ TEST_F(Win32Desktop, TopLevelWindowsComeTopmostFirst) {
 
     ASSERT_TRUE(Windows().SetForeground(ToId(b)));
     EXPECT_EQ(Windows().ForegroundWindow(), ToId(b));
-    // The window's own thread raises it as it is activated: at once on
-    // Windows, a moment later under Wine.
+    // Activation raises the window on Windows. Wine (8.0, without a window
+    // manager) activates a window of another thread without raising it; the
+    // engine raises the game itself (BringToTop) before it activates it.
+    if (RunningUnderWine()) return;
     EXPECT_TRUE(WaitUntil([&] {
         return Among(Windows().TopLevelWindows(), ours) ==
                std::vector<WindowId>{ToId(b), ToId(a), ToId(c)};

@@ -24,10 +24,11 @@ using namespace dw::practice;
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6]\n"
+                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--pace N]\n"
                  "       %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
                  "  opens the practice table in a window; prints the referee's tally at\n"
-                 "  the end and keeps it in FILE while playing\n"
+                 "  the end and keeps it in FILE while playing; --pace N plays N times\n"
+                 "  as fast (balls and screens)\n"
                  "  --dump-screens writes one BMP per screen of the practice table into DIR\n",
                  program, program);
     return 2;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::filesystem::path refereeFile;
     TableOptions options;
+    int pace = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) return Usage(argv[0]);
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
             refereeFile = value;
         } else if (arg == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
+        } else if (arg == "--pace") {
+            pace = std::atoi(value);
+            if (pace < 1 || pace > 10) return Usage(argv[0]);
         } else if (arg == "--cards") {
             options.cardCount = std::atoi(value);
             if (options.cardCount != 1 && options.cardCount != 3 && options.cardCount != 6)
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
             return Usage(argv[0]);
         }
     }
+    options = options.Faster(pace);
 #ifdef DAUBWISE_PRACTICE_WINDOW
     if (folder.empty()) return RunPracticeWindow(argc, argv, options, refereeFile);
 #endif

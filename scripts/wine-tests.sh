@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine on a private Xvfb display: the Win32
+# backend's tests (platform_win32_test.exe), then Daubwise end to end:
+# daubwise-practice.exe --referee R shows the practice table in its Win32
+# window and daubwise-cli.exe play --desktop win32 --games 2 plays it. Passes
+# when the backend's tests pass and the games and tokens Daubwise counted
+# equal the referee's with no wrong click.
+#
+#   scripts/wine-tests.sh [--seed N] [--pace N]
+#
+# Uses the build of scripts/build-windows.sh (DAUBWISE_WINDOWS_BUILD_DIR,
+# default build-windows/) and a Wine prefix of its own in it, made once.
+# Exits 77 when Wine or Xvfb is missing, so a caller can tell "skipped".
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${DAUBWISE_WINDOWS_BUILD_DIR:-$repo/build-windows}"
+tests="$build_dir/tests/platform_win32/platform_win32_test.exe"
+practice="$build_dir/tools/daubwise-practice/daubwise-practice.exe"
+cli="$build_dir/tools/daubwise-cli/daubwise-cli.exe"
+seed=7
+# Twice the game's speed keeps the two games short. The balls then still
+# come further apart than an opponent's reaction to its bingo, so that, as at
+# the real pace, a player's card can complete only on the ball that completed
+# the opponent's and has the whole reaction time to be claimed.
+pace=2
+games=2
+while (($#)); do
+    case "$1" in
+        --seed) seed="$2"; shift 2 ;;
+        --pace) pace="$2"; shift 2 ;;
+        *) echo "usage: $0 [--seed N] [--pace N]" >&2; exit 2 ;;
+    esac
+done
+
+say() { echo "wine-tests: $*" >&2; }
+
+for program in Xvfb wine wineserver wineboot; do
+    if ! command -v "$program" >/dev/null; then
+        say "$program is not installed; skipped"
+        exit 77
+    fi
+done
+for program in "$tests" "$practice" "$cli"; do
+    if [[ ! -f $program ]]; then
+        say "$program is not built (scripts/build-windows.sh)"
+        exit 1
+    fi
+done
+
+export WINEPREFIX="$build_dir/wine"
+export WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    # The prefix's own processes (the practice table) end with its server;
+    # then the X server started here.
+    wineserver -k 2>/dev/null || true
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for() { # wait_for TENTHS COMMAND...
+    local tenths="$1"
+    shift
+    for ((t = 0; t < tenths; t++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -s "$work/display" || { say "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+say "display $DISPLAY, prefix $WINEPREFIX"
+
+# A server left from an earlier run would hold the desktop of another display.
+wineserver -k 2>/dev/null || true
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    say "making the Wine prefix"
+    wineboot --init >"$work/wineboot.log" 2>&1 || { say "wineboot failed"; cat "$work/wineboot.log" >&2; exit 1; }
+    wineserver -w
+fi
+
+passed=0
+failed=0
+
+say "the Win32 backend's tests"
+if wine "$tests" --gtest_color=no >"$work/tests.log" 2>&1; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    say "FAIL: platform_win32_test"
+fi
+grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) *\]|Failure|Expected|Which is|Value of|Actual' \
+    "$work/tests.log" >&2 || true
+
+say "two games of the practice table"
+referee="$work/referee.txt"
+wine "$practice" --referee "Z:$referee" --seed "$seed" --pace "$pace" \
+    >"$work/practice.out" 2>"$work/practice.err" &
+# The referee file appears with the table's first frame.
+if ! wait_for 600 test -s "$referee"; then
+    say "the practice table did not show: $(cat "$work/practice.err")"
+    echo "wine-tests: $passed passed, $((failed + 1)) failed"
+    exit 1
+fi
+
+status=0
+wine "$cli" play --desktop win32 --games "$games" --referee "Z:$referee" \
+    >"$work/summary.txt" 2>"$work/cli.err" || status=$?
+summary="$(tr -d '\r' <"$work/summary.txt")"
+say "daubwise-cli.exe: $summary (exit $status)"
+# The table keeps its tally in the file before each frame shows a change.
+final="$(cat "$referee")"
+say "referee: $final"
+
+value() { # value KEY LINE
+    sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
+}
+e2e_failed=0
+check() { # check WHAT ACTUAL EXPECTED
+    if [[ "$2" != "$3" ]]; then
+        say "FAIL: $1 is '$2', expected '$3'"
+        e2e_failed=1
+    fi
+}
+check "daubwise-cli.exe's exit code" "$status" 0
+check "games counted" "$(value games "$summary")" "$games"
+check "rounds the referee saw end" "$(value rounds "$final")" "$games"
+check "tokens counted" "$(value tokens "$summary")" "$(value tokens "$final")"
+check "wrong clicks" "$(value wrong_clicks "$final")" 0
+if ((e2e_failed)); then
+    grep -h "wrong click" "$work/practice.err" >&2 || true
+    tail -5 "$work/cli.err" >&2 || true
+    failed=$((failed + 1))
+else
+    passed=$((passed + 1))
+fi
+echo "wine-tests: $passed passed, $failed failed"
+((failed == 0))
