@@ -20,8 +20,8 @@ inline std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) 
 #ifdef _WIN32
     const std::string_view text(mode);
     if (text == "wbx") {
-        const int descriptor = _wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                                      _S_IREAD | _S_IWRITE);
+        const int descriptor =
+            _wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
         if (descriptor < 0) return nullptr;
         std::FILE* file = _fdopen(descriptor, "wb");
         if (file == nullptr) _close(descriptor);

@@ -38,9 +38,8 @@ TableOptions TableOptions::Faster(int times) const {
     TableOptions faster = *this;
     if (times <= 1) return faster;
     const auto divisor = static_cast<std::uint32_t>(times);
-    for (std::uint32_t* delay :
-         {&faster.ballIntervalMs, &faster.idleDialogMs, &faster.endOfRoundMs, &faster.interludeMs,
-          &faster.loadingMs, &faster.lobbyMs}) {
+    for (std::uint32_t* delay : {&faster.ballIntervalMs, &faster.idleDialogMs, &faster.endOfRoundMs,
+                                 &faster.interludeMs, &faster.loadingMs, &faster.lobbyMs}) {
         *delay /= divisor;
     }
     return faster;

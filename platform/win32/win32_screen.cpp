@@ -66,7 +66,7 @@ PixelImage Win32Screen::Capture(const Rect& screenRect) {
     PixelImage image(width, height);
     std::memcpy(image.Data(), bits, static_cast<std::size_t>(width) * height * 4);
     // The unused top byte holds whatever the driver left there.
-    for (PixelImage::Pixel* p = image.Data(), *end = p + static_cast<std::size_t>(width) * height;
+    for (PixelImage::Pixel *p = image.Data(), *end = p + static_cast<std::size_t>(width) * height;
          p != end; ++p) {
         *p &= 0x00FFFFFFu;
     }

@@ -52,9 +52,8 @@ Win32PracticeWindow::Win32PracticeWindow(PracticeTable& table, FrameClock& clock
     AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
     const std::wstring title = win32::ToWide(kPracticeWindowTitle);
     window_.reset(CreateWindowExW(0, class_.Name(), title.c_str(), kStyle, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, class_.Instance(),
-                                  this));
+                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                                  nullptr, nullptr, class_.Instance(), this));
     if (window_) SetTimer(window_.get(), kFrameTimer, kFrameIntervalMs, nullptr);
 }
 

@@ -173,8 +173,8 @@ HWND TestDesktop::Open(const TestWindowOptions& options) {
         if (options.parent != nullptr) style = WS_CHILD;
         window = CreateWindowExW(0, options.className.c_str(), options.title.c_str(), style,
                                  options.rect.left, options.rect.top, options.rect.Width(),
-                                 options.rect.Height(), options.parent, nullptr, windowClass->Instance(),
-                                 state_.get());
+                                 options.rect.Height(), options.parent, nullptr,
+                                 windowClass->Instance(), state_.get());
         if (window == nullptr) return;
         {
             const std::lock_guard lock(state_->mutex);
@@ -199,9 +199,8 @@ std::vector<InputEvent> TestDesktop::Events(HWND window) {
 
 bool TestDesktop::WaitForEvents(HWND window, std::size_t count) {
     std::unique_lock lock(state_->mutex);
-    return state_->changed.wait_for(lock, std::chrono::seconds(5), [&] {
-        return state_->windows[window].events.size() >= count;
-    });
+    return state_->changed.wait_for(lock, std::chrono::seconds(5),
+                                    [&] { return state_->windows[window].events.size() >= count; });
 }
 
 }  // namespace dw::testing

@@ -42,8 +42,8 @@ TEST_F(Win32Desktop, CoveredWindowShowsWhatCoversIt) {
     EXPECT_EQ(Windows().WindowAt(overlap), ToId(above));
     EXPECT_EQ(Windows().WindowAt(onlyBelow), ToId(below));
     const Point inCopy{overlap.x - belowRect.left, overlap.y - belowRect.top};
-    EXPECT_TRUE(
-        WaitUntil([&] { return GetScreen().Capture(belowRect).At(10, 10) == TestPixel(1, 10, 10); }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return GetScreen().Capture(belowRect).At(10, 10) == TestPixel(1, 10, 10); }));
     EXPECT_EQ(GetScreen().Capture(belowRect).At(inCopy.x, inCopy.y), TestPixel(2, 10, 10));
 
     // Raised, the lower window is what the user sees there.
@@ -97,8 +97,7 @@ TEST_F(Win32Desktop, CandidatesByClassTitleAndSize) {
         options.rect = {20, 20, 20 + test.size.width, 20 + test.size.height};
         const HWND window = Open(options);
         const auto candidates = ListCandidateWindows(Windows());
-        EXPECT_EQ(std::find(candidates.begin(), candidates.end(), ToId(window)) !=
-                      candidates.end(),
+        EXPECT_EQ(std::find(candidates.begin(), candidates.end(), ToId(window)) != candidates.end(),
                   test.candidate)
             << Windows().ClassName(ToId(window)) << " \"" << Windows().Title(ToId(window)) << '"';
         desktop_.Close(window);

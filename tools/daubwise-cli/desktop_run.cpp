@@ -13,8 +13,7 @@ constexpr std::uint32_t kMsPerGameAllowed = 10 * 60 * 1000;
 
 }  // namespace
 
-int RunOnDesktop(Platform& platform, const Options& options, std::ostream& out,
-                 std::ostream& err) {
+int RunOnDesktop(Platform& platform, const Options& options, std::ostream& out, std::ostream& err) {
     if (options.command == Command::Read) return ReadOnDesktop(platform, out, err);
 
     PlaySummary summary;

@@ -13,7 +13,6 @@ namespace dw::cli {
 // For play, the summary goes to `out` and the progress to `err`; with
 // options.refereeFile, the practice referee's tally read from that file is
 // the truth the counts must match.
-int RunOnDesktop(Platform& platform, const Options& options, std::ostream& out,
-                 std::ostream& err);
+int RunOnDesktop(Platform& platform, const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace dw::cli
