@@ -12,6 +12,7 @@
 #include "engine/game_coordinates.h"
 #include "engine/mouse_input.h"
 #include "engine/razurer_idoru_board.h"
+#include "engine/screen_markers.h"
 #include "engine/status_texts.h"
 
 namespace dw {
@@ -25,59 +26,6 @@ constexpr std::array<Colour, 3> kUndaubedColours = {
 constexpr Colour kHighlightColour = MakeColour(232, 228, 219);
 constexpr Colour kCalledKey = 0x000000;
 
-constexpr MarkerTest kThreeCards{5091, {1, 287}, 35};
-constexpr MarkerTest kSixCards{5031, {3, 345}, 35};
-
-struct PatternMarker {
-    MarkerTest test;
-    TargetPattern pattern;
-};
-// Tried in this order; the first that matches names the round's pattern.
-constexpr std::array<PatternMarker, 12> kPatternMarkers = {{
-    {{5081, {493, 90}, 35}, TargetPattern::Block4x4},
-    {{5089, {500, 95}, 35}, TargetPattern::BigCorner},
-    {{5078, {493, 108}, 35}, TargetPattern::AnyColumn},
-    {{5086, {490, 92}, 35}, TargetPattern::Rect3x2},
-    {{5079, {507, 95}, 45}, TargetPattern::Square3x3},
-    {{5085, {505, 107}, 45}, TargetPattern::Cross},
-    {{5088, {500, 108}, 45}, TargetPattern::AnyRow},
-    {{5087, {502, 107}, 45}, TargetPattern::AnyLine},
-    {{5090, {500, 92}, 45}, TargetPattern::Plus},
-    {{5083, {495, 92}, 45}, TargetPattern::CornerTriangle},
-    {{5077, {502, 91}, 45}, TargetPattern::SmallX},
-    {{5094, {490, 108}, 45}, TargetPattern::Diagonal},
-}};
-
-// The screens between boards.
-struct DialogScreen {
-    MarkerTest test;
-    Point button;  // click coordinates
-    int picture;   // resource id of the button's picture
-    ScreenKind kind;
-};
-constexpr std::array<DialogScreen, 2> kDialogs = {{
-    {{5032, {238, 201}, 28}, {281, 206}, 5055, ScreenKind::ResumeDialog},
-    {{5026, {251, 218}, 28}, {281, 223}, 5056, ScreenKind::OkDialog},
-}};
-constexpr MarkerTest kBusyScreen{587, {160, 58}, 28};
-constexpr std::array<std::array<MarkerTest, 2>, 2> kEndOfRoundPairs = {{
-    {{{138, {196, 178}, 105}, {5066, {166, 230}, 105}}},
-    {{{614, {198, 192}, 105}, {5065, {164, 229}, 105}}},
-}};
-constexpr MarkerTest kEndOfRoundSingle{593, {163, 228}, 28};
-constexpr std::array<MarkerTest, 4> kInterludes = {{
-    {5053, {249, 92}, 28},
-    {5054, {189, 42}, 28},
-    {5050, {173, 42}, 28},
-    {5052, {438, 169}, 28},
-}};
-constexpr std::array<MarkerTest, 3> kBoardScreens = {{
-    {130, {64, 270}, 28},
-    {617, {162, 328}, 28},
-    {5099, {161, 302}, 86},
-}};
-
-constexpr int kTokenStripLength = 80;
 constexpr double kTokenDigitTolerance = 95;
 constexpr int kEndNumberAttempts = 30;
 constexpr std::int64_t kMaxTokens = 999'999'999;
@@ -382,9 +330,10 @@ void CRazurerIdoruBoard::EndOfGame(EndScreen screen, const CExtBitmap& frame) {
     if (!scoreCounted) {
         int tokens = 0;
         if (screen == EndScreen::Round) {
-            tokens = ReadTokenDigits(frame, 300, 174);
-            if (tokens == 0) tokens = ReadTokenDigits(frame, 300, 187);
-            for (int y = 170; tokens == 0 && y <= 197; ++y) tokens = ReadTokenDigits(frame, 300, y);
+            tokens = ReadTokenDigits(frame, kTokenStripLeft, 174);
+            if (tokens == 0) tokens = ReadTokenDigits(frame, kTokenStripLeft, 187);
+            for (int y = kTokenStripTops.first; tokens == 0 && y <= kTokenStripTops.second; ++y)
+                tokens = ReadTokenDigits(frame, kTokenStripLeft, y);
         } else {
             for (int attempt = 0; tokens <= 0 && attempt < kEndNumberAttempts; ++attempt) {
                 tokens = gameScreen_.ReadNumber();

@@ -132,6 +132,26 @@ const std::map<char, Glyph>& TextGlyphs() {
 
 const Glyph kNone{};
 
+Glyph UpsideDown(const Glyph& glyph, int bandHeight, std::string_view blankRow) {
+    Rows rows(static_cast<std::size_t>(bandHeight - glyph.Height()), blankRow);
+    rows.insert(rows.end(), glyph.rows.rbegin(), glyph.rows.rend());
+    return {rows};
+}
+
+std::array<Glyph, 10> UpsideDown(const std::array<Glyph, 10>& font) {
+    std::array<Glyph, 10> turned;
+    for (std::size_t d = 0; d < font.size(); ++d)
+        turned[d] = UpsideDown(font[d], font[d].Height(), {});
+    return turned;
+}
+
+const std::array<Glyph, 10>& AltDigits(Font font) {
+    static const std::array<Glyph, 10> large = UpsideDown(kCellLarge);
+    static const std::array<Glyph, 10> small = UpsideDown(kCellSmall);
+    static const std::array<Glyph, 10> tokens = UpsideDown(kTokens);
+    return font == Font::CellLargeAlt ? large : font == Font::CellSmallAlt ? small : tokens;
+}
+
 }  // namespace
 
 const Glyph& GlyphOf(Font font, char c) {
@@ -146,6 +166,10 @@ const Glyph& GlyphOf(Font font, char c) {
             return digit ? kPanel[d] : kNone;
         case Font::Tokens:
             return digit ? kTokens[d] : kNone;
+        case Font::CellLargeAlt:
+        case Font::CellSmallAlt:
+        case Font::TokensAlt:
+            return digit ? AltDigits(font)[d] : kNone;
         case Font::Text: {
             if (digit) return kPanel[d];
             const auto& glyphs = TextGlyphs();
@@ -158,6 +182,12 @@ const Glyph& GlyphOf(Font font, char c) {
 
 int LetterSpacing(Font font) {
     switch (font) {
+        case Font::CellLargeAlt:
+            return LetterSpacing(Font::CellLarge);
+        case Font::CellSmallAlt:
+            return LetterSpacing(Font::CellSmall);
+        case Font::TokensAlt:
+            return LetterSpacing(Font::Tokens);
         case Font::CellLarge:
             return 2;
         case Font::CellSmall:
@@ -182,7 +212,32 @@ int TextWidth(Font font, std::string_view text) {
 }
 
 const Glyph& CentreMark(Font cellFont) {
-    return cellFont == Font::CellSmall ? kSmallMark : kLargeMark;
+    // Turned over within the digits' rows, like the digits themselves.
+    static const Glyph largeAlt = UpsideDown(kLargeMark, kCellLarge[0].Height(), "........");
+    static const Glyph smallAlt = UpsideDown(kSmallMark, kCellSmall[0].Height(), ".....");
+    switch (cellFont) {
+        case Font::CellSmall:
+            return kSmallMark;
+        case Font::CellLargeAlt:
+            return largeAlt;
+        case Font::CellSmallAlt:
+            return smallAlt;
+        default:
+            return kLargeMark;
+    }
+}
+
+Font AltFont(Font font) {
+    switch (font) {
+        case Font::CellLarge:
+            return Font::CellLargeAlt;
+        case Font::CellSmall:
+            return Font::CellSmallAlt;
+        case Font::Tokens:
+            return Font::TokensAlt;
+        default:
+            return font;
+    }
 }
 
 }  // namespace dw::practice

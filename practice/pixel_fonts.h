@@ -23,6 +23,12 @@ enum class Font {
     Panel,      // the called-numbers panel: 5 x 7 digits
     Tokens,     // token numbers on the end screens: 13 rows high
     Text,       // labels and titles: 5 x 7 capitals, digits and signs
+    // The alternative look's digits: those of the font above them drawn
+    // upside down. Turning every glyph over within the same rows keeps the
+    // rule that no number's ink lies inside another's.
+    CellLargeAlt,
+    CellSmallAlt,
+    TokensAlt,
 };
 
 // The glyph of a character in a font; an empty glyph when the font lacks it
@@ -37,5 +43,9 @@ int TextWidth(Font font, std::string_view text);
 
 // The free centre's mark, drawn where a number would stand.
 const Glyph& CentreMark(Font cellFont);
+
+// The font that stands for `font` in the alternative look (itself when the
+// look has no other).
+Font AltFont(Font font);
 
 }  // namespace dw::practice

@@ -49,6 +49,7 @@ PracticeTable::PracticeTable(Clock& clock, TableOptions options)
     : clock_(clock), options_(options), rng_(options.seed ? options.seed : 0x9E3779B9u) {
     for (std::size_t i = 0; i < view_.opponents.size(); ++i)
         view_.opponents[i].name = kOpponentNames[i];
+    view_.theme = options.theme;
     now_ = clock_.TickCount();
     StartGame(now_);
 }

@@ -36,6 +36,7 @@ struct TableOptions {
     std::uint32_t lobbyMs = 5000;
     int lobbyPercent = 25;  // chance of the lobby after a game
     int tokensPerBingo = 25;
+    Theme theme = Theme::Standard;
 
     // The same game `times` times as fast: every delay divided by it but the
     // opponents' reaction, which is the time a player has to claim a bingo

@@ -69,25 +69,34 @@ void PaintFelt(Canvas& c) {
 }
 
 // The patch of the logo by which the assistant finds the game is its own
-// anchor template, painted pixel for pixel.
-const CExtBitmap& LogoPatch() {
-    static const CExtBitmap patch = [] {
-        CExtBitmap bitmap;
-        bitmap.LoadFromResource(151);
-        return bitmap;
+// compiled-in anchor template, painted pixel for pixel (whatever template
+// pack the assistant in the same process uses). The alternative look turns
+// it round and swaps its red and blue.
+const PixelImage& LogoPatch(Theme theme) {
+    static const PixelImage standard = LoadCompiledImage(151);
+    static const PixelImage alt = [] {
+        PixelImage turned(standard.Width(), standard.Height());
+        for (int y = 0; y < standard.Height(); ++y)
+            for (int x = 0; x < standard.Width(); ++x) {
+                const Colour c =
+                    standard.ColourAt(standard.Width() - 1 - x, standard.Height() - 1 - y);
+                turned.SetColour(x, y, MakeColour(BlueOf(c), GreenOf(c), RedOf(c)));
+            }
+        return turned;
     }();
-    return patch;
+    return theme == Theme::Alt ? alt : standard;
 }
 
-void PaintLogo(Canvas& c) {
+void PaintLogo(Canvas& c, Theme theme) {
+    const bool alt = theme == Theme::Alt;
     const Point centre{kLogoPatch.x + 5, kLogoPatch.y + 5};
-    c.Disc(centre, 27, MakeColour(14, 40, 72));
-    c.Ring(centre, 27, 3, kGold);
+    c.Disc(centre, 27, alt ? MakeColour(72, 30, 14) : MakeColour(14, 40, 72));
+    c.Ring(centre, 27, 3, alt ? MakeColour(200, 200, 215) : kGold);
     c.Ring(centre, 14, 2, MakeColour(139, 120, 51));
-    const CExtBitmap& patch = LogoPatch();
-    for (int y = 0; y < patch.GetSize().height; ++y)
-        for (int x = 0; x < patch.GetSize().width; ++x)
-            c.Image().SetColour(kLogoPatch.x + x, kLogoPatch.y + y, patch.PixelAt(x, y));
+    const PixelImage& patch = LogoPatch(theme);
+    for (int y = 0; y < patch.Height(); ++y)
+        for (int x = 0; x < patch.Width(); ++x)
+            c.Image().SetColour(kLogoPatch.x + x, kLogoPatch.y + y, patch.ColourAt(x, y));
     c.DrawTextCentred(Font::Text, "FORTUNE", centre.x, 69, kGold);
     c.DrawTextCentred(Font::Text, "BINGO", centre.x, 79, kWhite);
 }
@@ -196,7 +205,8 @@ void PaintCell(Canvas& c, const TableView& v, int slot, int column, int row) {
         else
             c.Disc({p.x + 9, p.y + 5}, 11, kDaub);
     }
-    const Font font = six ? Font::CellSmall : Font::CellLarge;
+    Font font = six ? Font::CellSmall : Font::CellLarge;
+    if (v.theme == Theme::Alt) font = AltFont(font);
     const int number = card.numbers[cell];
     if (number == 0) {
         c.DrawGlyph(CentreMark(font), p.x, p.y, kCellInk);
@@ -226,7 +236,7 @@ void PaintCard(Canvas& c, const TableView& v, int slot) {
 
 void PaintBoard(Canvas& c, const TableView& v) {
     PaintFelt(c);
-    PaintLogo(c);
+    PaintLogo(c, v.theme);
     PaintPanel(c, v);
     PaintPatternBox(c, v);
     const std::string count = "BALL " + std::to_string(v.ballsCalled) + " OF 75";
@@ -265,7 +275,7 @@ void PaintBoard(Canvas& c, const TableView& v) {
 void PaintDialog(Canvas& c, const TableView& v) {
     PaintBoard(c, v);
     c.Darken({0, 0, kGameWidth, kGameHeight}, 50);
-    PaintLogo(c);
+    PaintLogo(c, v.theme);
     const bool resume = v.screen == Screen::ResumeDialog;
     const Rect box{140, 140, 396, 256};
     c.RoundRect(box, 10, kGold);
@@ -274,6 +284,16 @@ void PaintDialog(Canvas& c, const TableView& v) {
     c.DrawTextCentred(Font::Text, resume ? "ARE YOU STILL THERE?" : "THAT IS NOT A BINGO YET.", 268,
                       176, kTextDark);
     const Rect b = resume ? kResumeButton : kOkButton;
+    if (v.theme == Theme::Alt) {
+        // Flat buttons with a light rim and dark lettering.
+        const Colour face = resume ? MakeColour(245, 160, 40) : MakeColour(150, 90, 210);
+        c.Fill(b, kTextDark);
+        c.Fill({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, kWhite);
+        c.Fill({b.left + 3, b.top + 3, b.right - 3, b.bottom - 3}, face);
+        c.DrawTextCentred(Font::Text, resume ? "RESUME" : "OK", (b.left + b.right) / 2, b.top + 12,
+                          kTextDark);
+        return;
+    }
     const Colour face = resume ? kResumeGreen : kOkBlue;
     c.RoundRect(b, 4, Blend(face, MakeColour(0, 0, 0), 45));
     c.RoundRect({b.left + 2, b.top + 2, b.right - 2, b.bottom - 3}, 3, face);
@@ -281,8 +301,8 @@ void PaintDialog(Canvas& c, const TableView& v) {
                       kWhite);
 }
 
-void PaintTokens(Canvas& c, int tokens, int x, int y, Colour colour) {
-    c.DrawText(Font::Tokens, std::to_string(tokens), x, y, colour);
+void PaintTokens(Canvas& c, Font font, int tokens, int x, int y, Colour colour) {
+    c.DrawText(font, std::to_string(tokens), x, y, colour);
 }
 
 // A row of the five column balls, as the caller shows them between rounds.
@@ -293,7 +313,7 @@ void PaintBallRow(Canvas& c, int y) {
 
 void PaintEndOfRound(Canvas& c, const TableView& v) {
     PaintFelt(c);
-    PaintLogo(c);
+    PaintLogo(c, v.theme);
     c.RoundRect({110, 142, 426, 264}, 10, kGold);
     c.RoundRect({113, 145, 423, 261}, 8, MakeColour(34, 16, 64));
     PaintBallRow(c, 400);
@@ -311,7 +331,8 @@ void PaintEndOfRound(Canvas& c, const TableView& v) {
         c.Ring(coin, 9, 1, variant == 0 ? kDarkGold : MakeColour(130, 130, 150));
     }
     const int y = kTokenDigitsY[variant];
-    PaintTokens(c, v.roundTokens, kTokenDigitsX, y, kTokenDigit);
+    PaintTokens(c, v.theme == Theme::Alt ? AltFont(Font::Tokens) : Font::Tokens, v.roundTokens,
+                kTokenDigitsX, y, kTokenDigit);
     c.DrawText(Font::Text, "TOKENS",
                kTokenDigitsX + 4 + 9 * static_cast<int>(std::to_string(v.roundTokens).size()),
                y + 6, kWhite);
@@ -322,7 +343,7 @@ void PaintEndOfRound(Canvas& c, const TableView& v) {
 
 void PaintInterlude(Canvas& c, const TableView& v) {
     PaintFelt(c);
-    PaintLogo(c);
+    PaintLogo(c, v.theme);
     static constexpr const char* kTitles[4] = {"BONUS BALLS!", "LUCKY STARS!", "HALF TIME!",
                                                "GET READY!"};
     const int variant = v.variant % 4;
@@ -351,9 +372,9 @@ void PaintInterlude(Canvas& c, const TableView& v) {
                       268, 250, kWhite);
 }
 
-void PaintLoading(Canvas& c) {
+void PaintLoading(Canvas& c, const TableView& v) {
     PaintFelt(c);
-    PaintLogo(c);
+    PaintLogo(c, v.theme);
     c.Fill({138, 52, 398, 68}, kGold);
     c.Fill({140, 54, 396, 66}, MakeColour(255, 140, 0));
     c.DrawTextCentred(Font::Text, "FORTUNE BINGO", 268, 150, kGold, 3);
@@ -368,7 +389,9 @@ void PaintEndOfGame(Canvas& c, const TableView& v) {
     c.Fill({box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, kGold);
     c.Fill(box, MakeColour(8, 8, 24));
     c.DrawText(Font::Text, "TOKENS WON", box.left, box.top - 14, kWhite);
-    PaintTokens(c, v.gameTokens, box.left + 4, box.top + 4, kWhite);
+    // Read by the assistant's glyph table, not by templates: the same in
+    // every look.
+    PaintTokens(c, Font::Tokens, v.gameTokens, box.left + 4, box.top + 4, kWhite);
     c.DrawText(Font::Text, std::to_string(v.roundsPerGame) + " ROUNDS PLAYED", 240, 200, kGold);
 
     // The end button: an orange rim, a yellow face and a deep orange lip.
@@ -387,10 +410,10 @@ void PaintEndOfGame(Canvas& c, const TableView& v) {
                       kEndButtonEdge.y + 5, 0x212121, 2);
 }
 
-void PaintLobby(Canvas& c) {
+void PaintLobby(Canvas& c, const TableView& v) {
     c.Fill({0, 0, kGameWidth, kGameHeight}, MakeColour(214, 222, 236));
     c.Fill({0, 0, kGameWidth, 90}, MakeColour(30, 60, 120));
-    PaintLogo(c);
+    PaintLogo(c, v.theme);
     c.DrawText(Font::Text, "POGO GAMES", 110, 20, kWhite, 3);
     c.DrawText(Font::Text, "CHOOSE A ROOM TO PLAY FORTUNE BINGO", 110, 56,
                MakeColour(200, 215, 255));
@@ -430,7 +453,7 @@ void PaintTable(const TableView& view, PixelImage& picture) {
     Canvas c(picture);
     switch (view.screen) {
         case Screen::Loading:
-            PaintLoading(c);
+            PaintLoading(c, view);
             break;
         case Screen::Board:
             PaintBoard(c, view);
@@ -449,7 +472,7 @@ void PaintTable(const TableView& view, PixelImage& picture) {
             PaintEndOfGame(c, view);
             break;
         case Screen::Lobby:
-            PaintLobby(c);
+            PaintLobby(c, view);
             break;
     }
     if (view.flaws.noise > 0) AddNoise(picture, view.flaws.noise, view.flaws.noiseSeed);

@@ -24,6 +24,12 @@ enum class Screen {
 
 std::string_view ScreenName(Screen screen);
 
+// The game's look. The alternative look draws the card numbers, the token
+// numbers of the end-of-round screens, the logo and the dialog buttons in
+// other shapes, with every colour the assistant reads by value kept: a game
+// the assistant's compiled-in templates do not know.
+enum class Theme { Standard, Alt };
+
 // How a number shows in the called-numbers panel.
 enum class LitStyle {
     Unlit,
@@ -60,6 +66,7 @@ struct Imperfections {
 
 struct TableView {
     Screen screen = Screen::Loading;
+    Theme theme = Theme::Standard;
     int cardCount = 3;
     std::array<Card, kMaxCards> cards{};
     RoundPattern pattern = RoundPattern::AnyRow;

@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
     qt6-base-dev libgl-dev libcpp-httplib-dev
+    libpng-dev
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 

@@ -6,6 +6,7 @@
 
 #include "resources/bitmap_resources.h"
 #include "vision/cx_image_bmp.h"
+#include "vision/user_template_pack.h"
 
 namespace dw {
 
@@ -43,11 +44,16 @@ bool CExtBitmap::CaptureScreen(Screen& screen, const Rect& rect, int& bitsPerPix
     return true;
 }
 
-PixelImage LoadTemplateImage(int id) {
+PixelImage LoadCompiledImage(int id) {
     const std::span<const std::uint8_t> file = FindBitmapResource(id);
     CxImageBMP image;
     if (file.empty() || !image.Decode(file)) return {};
     return image.ToPlatformBitmap();
+}
+
+PixelImage LoadTemplateImage(int id) {
+    if (const PixelImage* user = InstalledUserPack().Find(id)) return *user;
+    return LoadCompiledImage(id);
 }
 
 bool CExtBitmap::LoadFromResource(int id) {

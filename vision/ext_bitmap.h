@@ -14,8 +14,13 @@ namespace dw {
 // The Euclidean distance between the (red, green, blue) triples of two colours.
 double ColourDistance(Colour a, Colour b);
 
-// A bitmap resource as a pixel image; empty when the id does not exist.
+// A bitmap resource as a pixel image: the user's template pack's picture
+// of the id when it has one (vision/user_template_pack.h), else the
+// compiled-in one; empty when the id does not exist.
 PixelImage LoadTemplateImage(int resourceId);
+
+// The compiled-in bitmap of an id, whatever the user's pack holds.
+PixelImage LoadCompiledImage(int resourceId);
 
 // A captured frame or a template. Rows are kept bottom-up, the first row in
 // memory being the picture's bottom row, because PixelAt's bounds check is a
@@ -28,8 +33,8 @@ public:
     // copy fails. Reports the display's bits per pixel whenever it copies.
     bool CaptureScreen(Screen& screen, const Rect& rect, int& bitsPerPixel);
 
-    // Fills the bitmap with a compiled-in bitmap resource; false and an
-    // empty bitmap (which never matches) when the id does not exist.
+    // Fills the bitmap with a bitmap resource (LoadTemplateImage); false and
+    // an empty bitmap (which never matches) when the id does not exist.
     bool LoadFromResource(int id);
 
     // Fills the bitmap with a copy of a picture.

@@ -31,6 +31,31 @@ TEST(CliOptions, ValidCommandLinesAreRead) {
     EXPECT_EQ(windows->refereeFile, "R");
 }
 
+TEST(CliOptions, CutTakesShotsAndItsOwnOptions) {
+    std::string error;
+    const auto cut = ParseOptions({"cut", "--screen", "board-6", "a.png", "--origin", "143,97",
+                                   "--labels", "l.txt", "b.bmp", "--report", "--pack", "p"},
+                                  error);
+    ASSERT_TRUE(cut) << error;
+    EXPECT_EQ(cut->command, Command::Cut);
+    EXPECT_EQ(cut->shots, (std::vector<std::string>{"a.png", "b.bmp"}));
+    EXPECT_EQ(cut->screenKind, "board-6");
+    ASSERT_TRUE(cut->origin);
+    EXPECT_EQ(*cut->origin, (Point{143, 97}));
+    EXPECT_EQ(cut->labelsFile, "l.txt");
+    EXPECT_EQ(cut->packFolder, "p");
+    EXPECT_TRUE(cut->report);
+
+    const auto status = ParseOptions({"pack-status", "--settings-folder", "/tmp/s"}, error);
+    ASSERT_TRUE(status) << error;
+    EXPECT_EQ(status->command, Command::PackStatus);
+    EXPECT_EQ(status->settingsFolder, "/tmp/s");
+
+    const auto alt = ParseOptions({"play", "--desktop", "virtual", "--theme", "alt"}, error);
+    ASSERT_TRUE(alt) << error;
+    EXPECT_EQ(alt->theme, practice::Theme::Alt);
+}
+
 TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"dance", "--desktop", "virtual"},
@@ -42,6 +67,11 @@ TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
         {"play", "--desktop", "virtual", "--play-speed", "100"},  // below the least speed
         {"play", "--desktop", "virtual", "--seed"},               // no value
         {"play", "--desktop", "virtual", "--colour", "red"},
+        {"play", "--desktop", "virtual", "--theme", "dark"},
+        {"play", "--desktop", "virtual", "--origin", "1,2"},  // cut's option only
+        {"cut", "shot.png"},                                  // no screen kind
+        {"cut", "--screen", "board-3", "--origin", "12", "shot.png"},
+        {"cut", "--screen", "board-3", "--origin", "-1,5", "shot.png"},
     };
     for (const auto& arguments : bad) {
         std::string error;

@@ -9,6 +9,11 @@ const char* const kUsage =
     "usage: daubwise-cli read --desktop virtual|x11|win32 [--cards 1|3|6] [--seed S]\n"
     "       daubwise-cli play --desktop virtual|x11|win32 [--games N] [--cards 1|3|6] [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
+    "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
+    "                        [--report] [SHOT...]\n"
+    "       daubwise-cli pack-status\n"
+    "  read and play also take --theme standard|alt (the practice table's look)\n"
+    "  every command takes --settings-folder DIR (the folder of the settings file)\n"
     "\n"
     "read  reads the game once and prints what Daubwise sees: the screen, the\n"
     "      anchor, the cards with numbers and states, the called numbers, the\n"
@@ -20,7 +25,19 @@ const char* const kUsage =
     "--desktop x11 reads and plays whatever window shows the game on the X\n"
     "display in DISPLAY, such as daubwise-practice's window; --referee names\n"
     "the file that daubwise-practice --referee keeps, to check the play against.\n"
-    "--desktop win32 does the same on the Windows desktop (daubwise-cli.exe).\n";
+    "--desktop win32 does the same on the Windows desktop (daubwise-cli.exe).\n"
+    "\n"
+    "cut   cuts the templates that screenshots (BMP or PNG) of the game hold into\n"
+    "      the template pack (bitmaps/ in the settings folder, or --pack DIR).\n"
+    "      --screen says what they show: board-1, board-3, board-6, resume-dialog,\n"
+    "      ok-dialog, loading, end-of-round-1..3, interlude-1..4. --origin is the\n"
+    "      game area's top-left corner in the shot, found by itself when the shot\n"
+    "      shows the game's logo as a template already knows it. --labels names\n"
+    "      a file with the card numbers, the pattern and the tokens shown. A\n"
+    "      template already in the pack is never replaced. --report lists the\n"
+    "      ids still missing and the screens that give them.\n"
+    "pack-status lists the ids taken from the user's template pack and the\n"
+    "      files skipped.\n";
 
 namespace {
 
@@ -46,6 +63,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         options.command = Command::Read;
     } else if (arguments[0] == "play") {
         options.command = Command::Play;
+    } else if (arguments[0] == "cut") {
+        options.command = Command::Cut;
+    } else if (arguments[0] == "pack-status") {
+        options.command = Command::PackStatus;
     } else {
         error = "unknown command '" + arguments[0] + "'";
         return std::nullopt;
@@ -56,6 +77,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         if (name == "--help" || name == "-h") {
             options.command = Command::Help;
             return options;
+        }
+        if (options.command == Command::Cut && name == "--report") {
+            options.report = true;
+            continue;
+        }
+        if (options.command == Command::Cut && !name.starts_with("--")) {
+            options.shots.push_back(name);
+            continue;
         }
         if (i + 1 >= arguments.size()) {
             error = "option '" + name + "' needs a value";
@@ -86,6 +115,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             options.refereeFile = value;
         } else if (name == "--play-speed") {
             ok = ParseNumber(value, options.playSpeedMs, kLowestPlaySpeed, 3600000);
+        } else if (name == "--theme") {
+            ok = value == "standard" || value == "alt";
+            options.theme = value == "alt" ? practice::Theme::Alt : practice::Theme::Standard;
+        } else if (name == "--settings-folder") {
+            options.settingsFolder = value;
+        } else if (options.command == Command::Cut && name == "--screen") {
+            options.screenKind = value;
+        } else if (options.command == Command::Cut && name == "--origin") {
+            const auto comma = value.find(',');
+            Point p;
+            ok = comma != std::string::npos &&
+                 ParseNumber(value.substr(0, comma), p.x, 0, 1 << 20) &&
+                 ParseNumber(value.substr(comma + 1), p.y, 0, 1 << 20);
+            options.origin = p;
+        } else if (options.command == Command::Cut && name == "--labels") {
+            options.labelsFile = value;
+        } else if (options.command == Command::Cut && name == "--pack") {
+            options.packFolder = value;
         } else {
             error = "unknown option '" + name + "'";
             return std::nullopt;
@@ -95,7 +142,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             return std::nullopt;
         }
     }
-    if (!desktopGiven) {
+    const bool onDesktop = options.command == Command::Read || options.command == Command::Play;
+    if (options.command == Command::Cut && !options.shots.empty() && options.screenKind.empty()) {
+        error = "cut needs --screen KIND for its shots";
+        return std::nullopt;
+    }
+    if (onDesktop && !desktopGiven) {
         error = "--desktop virtual|x11|win32 is required";
         return std::nullopt;
     }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
+#include "practice/table_view.h"
 #include "settings/program_options.h"
 
 namespace dw::cli {
 
-enum class Command { Read, Play, Help };
+enum class Command { Read, Play, Cut, PackStatus, Help };
 enum class Desktop { Virtual, X11, Win32 };
 
 struct Options {
@@ -23,6 +25,21 @@ struct Options {
     // x11 and win32 play: the practice table's referee file (daubwise-practice
     // --referee), the truth to compare the counts with; empty for a real game.
     std::string refereeFile;
+    // The practice table's look (virtual desktop).
+    practice::Theme theme = practice::Theme::Standard;
+    // The folder of the settings file, whose bitmaps/ holds the user's
+    // template pack; empty for the usual one.
+    std::string settingsFolder;
+
+    // cut: the screenshots, the screen they show, the game area's corner in
+    // them (found through the anchor when not given), the labels file, the
+    // pack folder (empty: the user pack) and whether to list what is missing.
+    std::vector<std::string> shots;
+    std::string screenKind;
+    std::optional<Point> origin;
+    std::string labelsFile;
+    std::string packFolder;
+    bool report = false;
 };
 
 // The options of `arguments` (without the program name), or nothing with

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/daubwise-cli/cli_options.h"
+#include "tools/daubwise-cli/pack_commands.h"
 #include "tools/daubwise-cli/play_run.h"
 #include "tools/daubwise-cli/read_run.h"
 #ifdef DAUBWISE_CLI_X11
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (options->command == Command::Cut) return RunCut(*options, std::cout, std::cerr);
+    if (options->command == Command::PackStatus) return RunPackStatus(*options, std::cout);
+    // Like Daubwise itself, the runs see the game through the user's pack.
+    LoadUserPackForRun(*options);
     if (options->desktop == Desktop::X11) {
 #ifdef DAUBWISE_CLI_X11
         return RunOnX11(*options, std::cout, std::cerr);

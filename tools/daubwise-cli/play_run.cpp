@@ -66,6 +66,7 @@ PlaySummary RunPlay(const Options& options, std::ostream& progress) {
     practice::TableOptions table;
     table.seed = options.seed;
     table.cardCount = options.cards;
+    table.theme = options.theme;
     PracticeDesktop session(table);
     PlaySummary summary;
     PlayOnDesktop(session.Platform(), options, kVirtualMsPerGameAllowed, progress, summary);

@@ -47,6 +47,7 @@ int RunRead(const Options& options, std::ostream& out, std::ostream& err) {
     practice::TableOptions table;
     table.seed = options.seed;
     table.cardCount = options.cards;
+    table.theme = options.theme;
     PracticeDesktop session(table);
     VirtualClock& clock = session.Platform().DrivenClock();
     for (std::uint32_t waited = 0; waited < kLongestWaitMs; waited += kWaitStepMs) {

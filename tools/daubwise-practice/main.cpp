@@ -24,12 +24,14 @@ using namespace dw::practice;
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--pace N]\n"
-                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6]\n"
+                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
+                 "          [--pace N]\n"
+                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
                  "  opens the practice table in a window; prints the referee's tally at\n"
                  "  the end and keeps it in FILE while playing; --pace N plays N times\n"
                  "  as fast (balls and screens)\n"
-                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n",
+                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
+                 "  --theme alt draws the game in its other look\n",
                  program, program);
     return 2;
 }
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--pace") {
             pace = std::atoi(value);
             if (pace < 1 || pace > 10) return Usage(argv[0]);
+        } else if (arg == "--theme") {
+            if (std::string_view(value) != "standard" && std::string_view(value) != "alt")
+                return Usage(argv[0]);
+            options.theme = std::string_view(value) == "alt" ? Theme::Alt : Theme::Standard;
         } else if (arg == "--cards") {
             options.cardCount = std::atoi(value);
             if (options.cardCount != 1 && options.cardCount != 3 && options.cardCount != 6)
@@ -72,7 +78,8 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     dw::PixelImage picture(kGameWidth, kGameHeight);
-    for (const NamedScene& scene : AllScenes()) {
+    for (NamedScene& scene : AllScenes()) {
+        scene.view.theme = options.theme;
         PaintTable(scene.view, picture);
         ok = dw::tools::WriteBitmap(picture, folder / (scene.name + ".bmp")) && ok;
     }

@@ -1,0 +1,175 @@
+#include "tools/daubwise-cli/pack_commands.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settings/app_paths.h"
+#include "tools/daubwise-cli/screenshot_file.h"
+#include "tools/daubwise-cli/shot_labels.h"
+#include "tools/daubwise-cli/template_cutter.h"
+#include "tools/write_bitmap.h"
+#include "vision/debug_log.h"
+#include "vision/ext_bitmap.h"
+#include "vision/game_screen.h"
+#include "vision/user_template_pack.h"
+
+namespace dw::cli {
+namespace {
+
+std::filesystem::path PackFolderOf(const Options& options) {
+    if (!options.packFolder.empty()) return options.packFolder;
+    return SettingsFolderOf(options) / kUserPackFolderName;
+}
+
+std::filesystem::path PackFile(const std::filesystem::path& folder, int id) {
+    return folder / (std::to_string(id) + ".bmp");
+}
+
+// "3000-3075 4201" for a list of ascending ids.
+std::string IdRanges(const std::vector<int>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size();) {
+        std::size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1) ++j;
+        if (!text.empty()) text += ' ';
+        text += std::to_string(ids[i]);
+        if (j > i) text += '-' + std::to_string(ids[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// The pack's usable picture of an id; empty when it has none.
+PixelImage PackPicture(const std::filesystem::path& folder, int id) {
+    PixelImage image;
+    std::error_code error;
+    if (!std::filesystem::exists(PackFile(folder, id), error)) return {};
+    return CheckUserBitmap(id, PackFile(folder, id), image).empty() ? image : PixelImage{};
+}
+
+// The anchors by which a shot's game area is found: the pack's own, then
+// the compiled-in one.
+std::vector<PixelImage> Anchors(const std::filesystem::path& folder) {
+    return {PackPicture(folder, kAnchorTemplateA), LoadCompiledImage(kAnchorTemplateA)};
+}
+
+void Report(const std::filesystem::path& folder, std::ostream& out) {
+    // Every missing id, grouped by the screens that give it.
+    std::map<int, std::vector<ShotKind>> kindsOfId;
+    for (const ShotKind kind : kAllShotKinds)
+        for (const int id : IdsOfKind(kind))
+            if (PackPicture(folder, id).IsEmpty()) kindsOfId[id].push_back(kind);
+    std::map<std::pair<std::vector<ShotKind>, bool>, std::vector<int>> groups;
+    for (const auto& [id, kinds] : kindsOfId) groups[{kinds, NeedsLabel(id)}].push_back(id);
+    if (groups.empty()) {
+        out << "the pack holds every template the screens give\n";
+        return;
+    }
+    for (const auto& [key, ids] : groups) {
+        out << "missing " << IdRanges(ids) << ": from";
+        for (const ShotKind kind : key.first) out << ' ' << ShotKindName(kind);
+        if (key.second) out << " (with labels)";
+        out << '\n';
+    }
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFolderOf(const Options& options) {
+    if (!options.settingsFolder.empty()) return options.settingsFolder;
+    return SettingsFilePath().parent_path();
+}
+
+void LoadUserPackForRun(const Options& options) {
+    const std::filesystem::path folder = SettingsFolderOf(options);
+    DebugLog log(folder / kDebugLogName);
+    LoadUserPack(folder, log);
+}
+
+int RunCut(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path folder = PackFolderOf(options);
+    int status = 0;
+    ShotLabels labels;
+    if (!options.labelsFile.empty()) {
+        std::ifstream in(options.labelsFile);
+        std::string error;
+        const auto parsed = in ? ParseShotLabels(in, error) : std::nullopt;
+        if (!parsed) {
+            err << options.labelsFile << ": " << (in ? error : "cannot open it") << '\n';
+            return 2;
+        }
+        labels = *parsed;
+    }
+    const auto kind = ShotKindOfName(options.screenKind);
+    if (!options.shots.empty() && !kind) {
+        err << "unknown screen kind '" << options.screenKind << "'\n";
+        return 2;
+    }
+    int added = 0, kept = 0, differing = 0;
+    for (const std::string& shotFile : options.shots) {
+        std::string error;
+        const PixelImage shot = ReadScreenshot(shotFile, error);
+        if (shot.IsEmpty()) {
+            err << shotFile << ": " << error << '\n';
+            status = 1;
+            continue;
+        }
+        const std::optional<Point> origin =
+            options.origin ? options.origin : FindGameOrigin(shot, Anchors(folder));
+        if (!origin) {
+            err << shotFile << ": no known logo in the shot; give the game area's corner with "
+                << "--origin X,Y\n";
+            status = 1;
+            continue;
+        }
+        const CutResult cut = CutShot(GameAreaOf(shot, *origin), *kind, labels);
+        for (const std::string& note : cut.notes) err << shotFile << ": " << note << '\n';
+        if (!cut.notes.empty()) status = 1;
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        for (const CutTemplate& t : cut.templates) {
+            const std::filesystem::path file = PackFile(folder, t.id);
+            if (std::filesystem::exists(file, ignored)) {
+                if (PackPicture(folder, t.id) == t.image) {
+                    ++kept;
+                } else {
+                    ++differing;
+                    err << shotFile << ": " << file.string()
+                        << " holds a different picture; kept it (remove it to take this shot's)\n";
+                }
+                continue;
+            }
+            if (!dw::tools::WriteBitmap(t.image, file)) {
+                status = 1;
+                continue;
+            }
+            ++added;
+        }
+    }
+    if (!options.shots.empty())
+        out << "templates: " << added << " added, " << kept << " already in the pack, " << differing
+            << " differing from the pack's\n";
+    if (differing > 0) status = 1;
+    if (options.report) Report(folder, out);
+    return status;
+}
+
+int RunPackStatus(const Options& options, std::ostream& out) {
+    const std::filesystem::path folder = SettingsFolderOf(options) / kUserPackFolderName;
+    const UserTemplatePack pack = UserTemplatePack::Read(
+        folder, [&out](const std::filesystem::path& file, const std::string& why) {
+            out << "skipped " << file.string() << ": " << why << '\n';
+        });
+    const std::vector<int> ids = pack.Ids();
+    out << "user pack " << folder.string() << ": ";
+    if (ids.empty())
+        out << "no templates; every id comes from the compiled-in pack\n";
+    else
+        out << ids.size() << " ids from the user pack: " << IdRanges(ids) << '\n';
+    return 0;
+}
+
+}  // namespace dw::cli

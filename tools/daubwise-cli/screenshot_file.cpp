@@ -1,0 +1,65 @@
+#include "tools/daubwise-cli/screenshot_file.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "vision/cx_image_bmp.h"
+
+namespace dw::cli {
+namespace {
+
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
+
+// libpng's simplified reader, which does every conversion (palettes, grey,
+// 16 bits, alpha composed over black) down to 8-bit red, green, blue.
+PixelImage DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = image.message;
+        return {};
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+        error = image.message;
+        png_image_free(&image);
+        return {};
+    }
+    PixelImage picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const std::uint8_t* p =
+                rgb.data() +
+                (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 3;
+            picture.SetColour(x, y, MakeColour(p[0], p[1], p[2]));
+        }
+    return picture;
+}
+
+}  // namespace
+
+PixelImage ReadScreenshot(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open it";
+        return {};
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    if (bytes.size() >= sizeof kPngSignature &&
+        std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
+        return DecodePng(bytes, error);
+    CxImageBMP bmp;
+    if (!bmp.Decode(bytes)) {
+        error = "neither a PNG nor a BMP file Daubwise can read (" + bmp.LastError() + ")";
+        return {};
+    }
+    return bmp.ToPlatformBitmap();
+}
+
+}  // namespace dw::cli

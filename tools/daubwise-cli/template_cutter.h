@@ -1,0 +1,72 @@
+// The template cutter: from a picture of the game area and the kind of
+// screen it shows, the templates Daubwise reads on that screen, cut at the
+// very places where board reading and the game-area search lay them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pixel_image.h"
+#include "tools/daubwise-cli/shot_labels.h"
+
+namespace dw::cli {
+
+// The screens a shot may show. Screens that come in several looks name the
+// look: the end-of-round screens and the interludes.
+enum class ShotKind {
+    Board1,
+    Board3,
+    Board6,
+    ResumeDialog,
+    OkDialog,
+    Loading,
+    EndOfRound1,
+    EndOfRound2,
+    EndOfRound3,
+    Interlude1,
+    Interlude2,
+    Interlude3,
+    Interlude4,
+};
+
+inline constexpr std::array<ShotKind, 13> kAllShotKinds = {
+    ShotKind::Board1,      ShotKind::Board3,     ShotKind::Board6,      ShotKind::ResumeDialog,
+    ShotKind::OkDialog,    ShotKind::Loading,    ShotKind::EndOfRound1, ShotKind::EndOfRound2,
+    ShotKind::EndOfRound3, ShotKind::Interlude1, ShotKind::Interlude2,  ShotKind::Interlude3,
+    ShotKind::Interlude4};
+
+std::string_view ShotKindName(ShotKind kind);
+std::optional<ShotKind> ShotKindOfName(std::string_view name);
+
+// Every id a shot of this kind can give, ascending.
+std::vector<int> IdsOfKind(ShotKind kind);
+// Whether a shot gives this id only with a labels file that says what the
+// screen shows (card numbers, token digits, the round's pattern).
+bool NeedsLabel(int id);
+
+struct CutTemplate {
+    int id = 0;
+    PixelImage image;
+};
+
+struct CutResult {
+    std::vector<CutTemplate> templates;
+    // What could not be cut and why, one line each.
+    std::vector<std::string> notes;
+};
+
+// The templates of a 535 x 489 picture of the game area.
+CutResult CutShot(const PixelImage& gameArea, ShotKind kind, const ShotLabels& labels);
+
+// The game area's top-left corner in a screenshot, found through the first
+// of the anchor templates that the shot holds; nothing when none is there.
+std::optional<Point> FindGameOrigin(const PixelImage& shot, const std::vector<PixelImage>& anchors);
+
+// The game area cut out of a screenshot at `origin`; parts outside the shot
+// are black.
+PixelImage GameAreaOf(const PixelImage& shot, Point origin);
+
+}  // namespace dw::cli
