@@ -125,22 +125,8 @@ say "daubwise-cli.exe: $summary (exit $status)"
 final="$(cat "$referee")"
 say "referee: $final"
 
-value() { # value KEY LINE
-    sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
-}
-e2e_failed=0
-check() { # check WHAT ACTUAL EXPECTED
-    if [[ "$2" != "$3" ]]; then
-        say "FAIL: $1 is '$2', expected '$3'"
-        e2e_failed=1
-    fi
-}
-check "daubwise-cli.exe's exit code" "$status" 0
-check "games counted" "$(value games "$summary")" "$games"
-check "rounds the referee saw end" "$(value rounds "$final")" "$games"
-check "tokens counted" "$(value tokens "$summary")" "$(value tokens "$final")"
-check "wrong clicks" "$(value wrong_clicks "$final")" 0
-if ((e2e_failed)); then
+source "$repo/scripts/play-checks.sh"
+if ! check_play wine-tests "$status" "$summary" "$final" "$games"; then
     grep -h "wrong click" "$work/practice.err" >&2 || true
     tail -5 "$work/cli.err" >&2 || true
     failed=$((failed + 1))

@@ -114,22 +114,8 @@ wait "$practice_pid" || { say "daubwise-practice failed: $(cat "$work/practice.e
 final="$(cat "$work/practice.out")"
 say "referee: $final"
 
-value() { # value KEY LINE
-    sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
-}
-failed=0
-check() { # check WHAT ACTUAL EXPECTED
-    if [[ "$2" != "$3" ]]; then
-        say "FAIL: $1 is '$2', expected '$3'"
-        failed=1
-    fi
-}
-check "daubwise-cli's exit code" "$status" 0
-check "games counted" "$(value games "$summary")" "$games"
-check "rounds the referee saw end" "$(value rounds "$final")" "$games"
-check "tokens counted" "$(value tokens "$summary")" "$(value tokens "$final")"
-check "wrong clicks" "$(value wrong_clicks "$final")" 0
-if ((failed)); then
+source "$repo/scripts/play-checks.sh"
+if ! check_play x11-e2e "$status" "$summary" "$final" "$games"; then
     # The practice table says what each wrong click hit.
     grep -h "wrong click" "$work/practice.err" >&2 || true
     echo "x11-e2e: 0 passed, 1 failed"

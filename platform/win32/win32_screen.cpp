@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win32/dib_info.h"
 #include "platform/win32/virtual_screen.h"
 #include "platform/win32/win32_handles.h"
 
@@ -35,16 +36,9 @@ PixelImage Win32Screen::Capture(const Rect& screenRect) {
     const MemoryDc memory(CreateCompatibleDC(screen.Get()));
     if (!memory) return {};
 
-    // Top-down rows (negative height) of 32-bit pixels, blue first: the
-    // layout of PixelImage. A new DIB section is all zero, which is the
-    // black of whatever lies outside the monitors.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    // A new DIB section is all zero, which is the black of whatever lies
+    // outside the monitors.
+    const BITMAPINFO info = TopDownDib32(width, height);
     void* bits = nullptr;
     const BitmapHandle section(
         CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));

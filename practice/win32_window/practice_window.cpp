@@ -1,5 +1,6 @@
 #include "practice/win32_window/practice_window.h"
 
+#include "platform/win32/dib_info.h"
 #include "platform/win32/text_conversion.h"
 #include "practice/table_geometry.h"
 #include "practice/window/practice_window_names.h"
@@ -153,13 +154,7 @@ void Win32PracticeWindow::Paint() {
     CombineRgn(page.get(), page.get(), game.get(), RGN_DIFF);
     FillRgn(dc, page.get(), pageBrush_.get());
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kGameWidth;
-    info.bmiHeader.biHeight = -kGameHeight;  // top-down rows, as the picture holds them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = win32::TopDownDib32(kGameWidth, kGameHeight);
     StretchDIBits(dc, kGameRect.left, kGameRect.top, kGameWidth, kGameHeight, 0, 0, kGameWidth,
                   kGameHeight, picture_.Data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 
+#include "platform/win32/dib_info.h"
 #include "platform/win32/win32_handles.h"
 
 namespace dw::testing {
@@ -107,13 +108,7 @@ struct TestDesktop::State {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) pixels[y * width + x] = TestPixel(seed, x, y);
         }
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = win32::TopDownDib32(width, height);
         SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info,
                           DIB_RGB_COLORS);
         EndPaint(window, &paint);
