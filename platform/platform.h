@@ -9,6 +9,7 @@
 // hold references, never copies, and must not outlive it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -114,6 +115,13 @@ public:
     // ticks are taken as unsigned 32-bit differences.
     virtual std::uint32_t TickCount() const = 0;
     virtual void Sleep(std::uint32_t milliseconds) = 0;
+    // Whole seconds of the wall clock (the time of day the user sees), for
+    // timing that spans hours. A driven clock moves it with its ticks.
+    virtual std::int64_t WallSeconds() const {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 class Platform {

@@ -34,17 +34,6 @@ std::string_view ScreenName(Screen screen) {
     return "";
 }
 
-TableOptions TableOptions::Faster(int times) const {
-    TableOptions faster = *this;
-    if (times <= 1) return faster;
-    const auto divisor = static_cast<std::uint32_t>(times);
-    for (std::uint32_t* delay : {&faster.ballIntervalMs, &faster.idleDialogMs, &faster.endOfRoundMs,
-                                 &faster.interludeMs, &faster.loadingMs, &faster.lobbyMs}) {
-        *delay /= divisor;
-    }
-    return faster;
-}
-
 PracticeTable::PracticeTable(Clock& clock, TableOptions options)
     : clock_(clock), options_(options), rng_(options.seed ? options.seed : 0x9E3779B9u) {
     for (std::size_t i = 0; i < view_.opponents.size(); ++i)

@@ -37,12 +37,6 @@ struct TableOptions {
     int lobbyPercent = 25;  // chance of the lobby after a game
     int tokensPerBingo = 25;
     Theme theme = Theme::Standard;
-
-    // The same game `times` times as fast: every delay divided by it but the
-    // opponents' reaction, which is the time a player has to claim a bingo
-    // first and so stays a player's time. Runs against the real clock use it
-    // to stay short.
-    TableOptions Faster(int times) const;
 };
 
 class PracticeTable {

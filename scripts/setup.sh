@@ -13,6 +13,7 @@ packages=(
     libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
+    imagemagick xdotool python3
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 

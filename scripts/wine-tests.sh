@@ -6,7 +6,7 @@
 # when the backend's tests pass and the games and tokens Daubwise counted
 # equal the referee's with no wrong click.
 #
-#   scripts/wine-tests.sh [--seed N] [--pace N]
+#   scripts/wine-tests.sh [--seed N]
 #
 # Uses the build of scripts/build-windows.sh (DAUBWISE_WINDOWS_BUILD_DIR,
 # default build-windows/) and a Wine prefix of its own in it, made once.
@@ -19,17 +19,11 @@ tests="$build_dir/tests/platform_win32/platform_win32_test.exe"
 practice="$build_dir/tools/daubwise-practice/daubwise-practice.exe"
 cli="$build_dir/tools/daubwise-cli/daubwise-cli.exe"
 seed=7
-# Twice the game's speed keeps the two games short. The balls then still
-# come further apart than an opponent's reaction to its bingo, so that, as at
-# the real pace, a player's card can complete only on the ball that completed
-# the opponent's and has the whole reaction time to be claimed.
-pace=2
 games=2
 while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
-        --pace) pace="$2"; shift 2 ;;
-        *) echo "usage: $0 [--seed N] [--pace N]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--seed N]" >&2; exit 2 ;;
     esac
 done
 
@@ -107,7 +101,7 @@ grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) *\]|Failure|Expected|Which is|Value of|
 
 say "two games of the practice table"
 referee="$work/referee.txt"
-wine "$practice" --referee "Z:$referee" --seed "$seed" --pace "$pace" \
+wine "$practice" --referee "Z:$referee" --seed "$seed" --pace quick \
     >"$work/practice.out" 2>"$work/practice.err" &
 # The referee file appears with the table's first frame.
 if ! wait_for 600 test -s "$referee"; then

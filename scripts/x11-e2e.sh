@@ -54,46 +54,13 @@ trap cleanup EXIT
 
 say() { echo "x11-e2e: $*" >&2; }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths="$1"
-    shift
-    for ((t = 0; t < tenths; t++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
+fail() {
+    say "$*"
+    exit 1
 }
-
-# The server picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || { say "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$repo/scripts/x11-desktop.sh"
+start_x11_desktop
 say "display $DISPLAY"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Openbox announces itself before it handles map requests, and a window
-# mapped in between is never shown: it is ready once a probe window it was
-# asked to map really becomes viewable.
-probe_mapped() {
-    xev -geometry 20x20+0+0 -name x11-e2e-probe >/dev/null 2>&1 &
-    local probe=$!
-    local viewable=1
-    for ((t = 0; t < 10; t++)); do
-        if xwininfo -name x11-e2e-probe 2>/dev/null | grep -q IsViewable; then
-            viewable=0
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
-    return $viewable
-}
-wait_for 150 probe_mapped || { say "openbox does not map windows"; exit 1; }
 
 referee="$work/referee.txt"
 "$practice" --referee "$referee" --seed "$seed" "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &

@@ -5,7 +5,12 @@
 namespace dw {
 
 VirtualClock::VirtualClock(Mode mode, std::uint32_t startTick)
-    : mode_(mode), startTick_(startTick), realStart_(std::chrono::steady_clock::now()) {}
+    : mode_(mode),
+      startTick_(startTick),
+      realStart_(std::chrono::steady_clock::now()),
+      wallStartMs_(std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count()) {}
 
 std::uint64_t VirtualClock::Elapsed() const {
     std::uint64_t elapsed = offset_.load();
@@ -19,6 +24,10 @@ std::uint64_t VirtualClock::Elapsed() const {
 
 std::uint32_t VirtualClock::TickCount() const {
     return static_cast<std::uint32_t>(startTick_ + Elapsed());
+}
+
+std::int64_t VirtualClock::WallSeconds() const {
+    return (wallStartMs_ + static_cast<std::int64_t>(Elapsed())) / 1000;
 }
 
 void VirtualClock::Sleep(std::uint32_t milliseconds) {

@@ -29,6 +29,10 @@ public:
     // would on a real clock. Real-time mode: waits.
     void Sleep(std::uint32_t milliseconds) override;
 
+    // The wall clock as the clock was made, moved on with the ticks, so that
+    // hours of virtual play show as hours on it.
+    std::int64_t WallSeconds() const override;
+
     // Moves the tick forward at once, in either mode.
     void Advance(std::uint32_t milliseconds);
 
@@ -38,6 +42,7 @@ private:
     const Mode mode_;
     const std::uint32_t startTick_;
     const std::chrono::steady_clock::time_point realStart_;
+    const std::int64_t wallStartMs_;
     // Milliseconds added to the real elapsed time (real-time mode) or the
     // whole elapsed time (virtual mode); 64 bits so it never wraps itself.
     std::atomic<std::uint64_t> offset_{0};

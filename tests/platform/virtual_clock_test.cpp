@@ -41,5 +41,17 @@ TEST(VirtualClock, RealTimeModeWaitsAndCanStillBeAdvanced) {
     EXPECT_GE(clock.TickCount() - afterSleep, 100000u);
 }
 
+TEST(VirtualClock, TheWallClockMovesWithTheTicksAcrossTheirWrap) {
+    VirtualClock clock(VirtualClock::Mode::Virtual, 0xFFFFF000u);
+    const std::int64_t start = clock.WallSeconds();
+    clock.Sleep(999);
+    EXPECT_LE(clock.WallSeconds() - start, 1);
+    // Twenty-five hours: the 32-bit tick wraps on the way, the wall clock
+    // does not.
+    for (int hour = 0; hour < 25; ++hour) clock.Advance(3600u * 1000u);
+    EXPECT_GE(clock.WallSeconds() - start, 25 * 3600);
+    EXPECT_LE(clock.WallSeconds() - start, 25 * 3600 + 1);
+}
+
 }  // namespace
 }  // namespace dw

@@ -247,25 +247,6 @@ TEST(PracticeTable, ANumberHiddenForOneFrameComesBack) {
 
 // The window of the virtual desktop: the game at its offset, clicks taken
 // when the button comes up on the game.
-// A quicker table keeps the game and the opponents' reaction, which is a
-// player's time to claim, and shortens everything else.
-TEST(PracticeTable, AFasterTableShortensTheGamesDelaysOnly) {
-    const TableOptions normal = QuickOptions(5, 3);
-    EXPECT_EQ(normal.Faster(1).ballIntervalMs, normal.ballIntervalMs);
-    EXPECT_EQ(normal.Faster(0).ballIntervalMs, normal.ballIntervalMs);
-    const TableOptions faster = normal.Faster(2);
-    EXPECT_EQ(faster.seed, 5u);
-    EXPECT_EQ(faster.cardCount, 3);
-    EXPECT_EQ(faster.roundsPerGame, normal.roundsPerGame);
-    EXPECT_EQ(faster.tokensPerBingo, normal.tokensPerBingo);
-    EXPECT_EQ(faster.opponentDelayMs, normal.opponentDelayMs);
-    for (auto delay :
-         {&TableOptions::ballIntervalMs, &TableOptions::idleDialogMs, &TableOptions::endOfRoundMs,
-          &TableOptions::interludeMs, &TableOptions::loadingMs, &TableOptions::lobbyMs}) {
-        EXPECT_EQ(faster.*delay, normal.*delay / 2);
-    }
-}
-
 TEST(BrowserWindow, ShowsTheGameAndPassesClicks) {
     VirtualClock clock;
     PracticeTable table(clock, QuickOptions(6, 3));

@@ -22,16 +22,27 @@ namespace {
 
 using namespace dw::practice;
 
+// The table at about three times its pace, for runs that must be short:
+// a round takes some twenty seconds instead of a minute.
+void UseQuickPace(TableOptions& options) {
+    options.ballIntervalMs = 800;
+    options.opponentDelayMs = 600;
+    options.endOfRoundMs = 2000;
+    options.interludeMs = 1500;
+    options.loadingMs = 1000;
+    options.lobbyMs = 2000;
+}
+
 int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
-                 "          [--pace N]\n"
+                 "          [--pace quick]\n"
                  "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
                  "  opens the practice table in a window; prints the referee's tally at\n"
-                 "  the end and keeps it in FILE while playing; --pace N plays N times\n"
-                 "  as fast (balls and screens)\n"
+                 "  the end and keeps it in FILE while playing\n"
                  "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
-                 "  --theme alt draws the game in its other look\n",
+                 "  --theme alt draws the game in its other look\n"
+                 "  --pace quick plays about three times as fast\n",
                  program, program);
     return 2;
 }
@@ -42,7 +53,6 @@ int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::filesystem::path refereeFile;
     TableOptions options;
-    int pace = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) return Usage(argv[0]);
@@ -53,9 +63,8 @@ int main(int argc, char** argv) {
             refereeFile = value;
         } else if (arg == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
-        } else if (arg == "--pace") {
-            pace = std::atoi(value);
-            if (pace < 1 || pace > 10) return Usage(argv[0]);
+        } else if (arg == "--pace" && std::string_view(value) == "quick") {
+            UseQuickPace(options);
         } else if (arg == "--theme") {
             if (std::string_view(value) != "standard" && std::string_view(value) != "alt")
                 return Usage(argv[0]);
@@ -68,7 +77,6 @@ int main(int argc, char** argv) {
             return Usage(argv[0]);
         }
     }
-    options = options.Faster(pace);
 #ifdef DAUBWISE_PRACTICE_WINDOW
     if (folder.empty()) return RunPracticeWindow(argc, argv, options, refereeFile);
 #endif

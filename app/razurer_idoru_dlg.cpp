@@ -1,0 +1,373 @@
+#include "app/razurer_idoru_dlg.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "app/play_time.h"
+#include "app/project_links.h"
+#include "app/rooms.h"
+#include "app/window_scale.h"
+#include "engine/mouse_input.h"
+#include "engine/status_texts.h"
+#include "settings/app_paths.h"
+#include "settings/settings_keys.h"
+
+namespace dw {
+namespace {
+
+// The skin picture's size: the window's skin area at 96 dots per inch.
+constexpr Size kSkinSize{227, 328};
+// The monitor tick leaves the game alone this long after the last click.
+constexpr std::uint32_t kMonitorQuietMs = 900;
+constexpr std::uint32_t kHintShownMs = 2000;
+constexpr std::uint32_t kHintFollowUpMs = 600;
+constexpr std::uint32_t kHintRetryMs = 300;
+
+// The wait cursor for the length of one operation.
+class WaitCursor {
+public:
+    explicit WaitCursor(MainView& view) : view_(view) { view_.SetWaitCursor(true); }
+    ~WaitCursor() { view_.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    MainView& view_;
+};
+
+std::uint32_t StepDelayPlus(const Board& board, std::uint32_t ms) {
+    return static_cast<std::uint32_t>(std::max(0, board.stepDelay.load())) + ms;
+}
+
+// The user guide: beside the program (a build tree), or where an
+// installation keeps the documentation.
+std::filesystem::path FindUserGuide() {
+    const std::filesystem::path appDirectory = GetAppDirectory();
+    for (const auto& candidate :
+         {appDirectory / kUserGuideFileName,
+          appDirectory / ".." / "share" / "doc" / "daubwise" / kUserGuideFileName}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return std::filesystem::weakly_canonical(candidate, error);
+    }
+    return {};
+}
+
+}  // namespace
+
+CRazurerIdoruDlg::CRazurerIdoruDlg(Platform& platform, MainView& view, TimerService& timers,
+                                   CConfig config, WindowExtras* extras)
+    : platform_(platform),
+      view_(view),
+      timers_(timers),
+      config_(std::move(config)),
+      extras_(extras),
+      board_(platform) {
+    options_.Load(config_);
+}
+
+CRazurerIdoruDlg::~CRazurerIdoruDlg() {
+    OnClose();
+}
+
+void CRazurerIdoruDlg::OnInitDialog() {
+    view_.SetButtonLook(kStartButtonId, kStartLook);
+    view_.SetButtonLook(kPlayHintButtonId, kPlayHintLook);
+    view_.SetButtonLook(kShowHintButtonId, kShowHintLook);
+    view_.SetButtonLook(kCollapseButtonId, kCollapseLook);
+
+    const Resolution dpi = view_.DotsPerInch();
+    if (const auto scaled = ScaledWindowSize(kSkinSize, dpi.x, dpi.y))
+        view_.ResizeSkinArea(*scaled);
+
+    // The play thread asks for a repaint after clicking a dialog button.
+    board_.repaintRequested = [this] { view_.RepaintBoard(); };
+    board_.Locator().SetOwnMainWindow(view_.OwnWindow());
+
+    running_ = false;
+    expanded_ = true;
+    if (config_.ReadInt(kWindowSection, kExpandedKey, kDefaultExpanded) == 0) OnCollapse();
+
+    RoomsMenu rooms = ReadRoomsMenu(config_);
+    roomUrls_ = std::move(rooms.urls);
+    view_.SetRoomsMenu(rooms.entries);
+
+    ApplyOptions(true);
+    board_.EnsureGameWindow();
+    view_.SetStatusText(0, board_.GetStatusText());
+    timers_.SetTimer(kTimerMonitor, kMonitorIntervalMs);
+    timers_.SetTimer(kTimerKeepFront, kKeepFrontIntervalMs);
+    if (extras_ && !platform_.GetInput().IsKeyDown(Key::Control)) extras_->StartTicker();
+}
+
+void CRazurerIdoruDlg::OnClose() {
+    if (running_) StopAutoPlay();
+    for (const int id : {kTimerSupervise, kTimerClock, kTimerHintFollowUp, kTimerHintHide,
+                         kTimerMonitor, kTimerKeepFront}) {
+        timers_.KillTimer(id);
+    }
+    board_.autoPlay = false;
+    board_.StopPlayThread(false);
+    board_.repaintRequested = nullptr;
+}
+
+void CRazurerIdoruDlg::OnTimer(int id) {
+    switch (id) {
+        case kTimerSupervise:
+            OnSupervise();
+            break;
+        case kTimerClock:
+            OnClockTick();
+            break;
+        case kTimerHintFollowUp:
+            OnHintFollowUp();
+            break;
+        case kTimerHintHide:
+            OnHideHint();
+            break;
+        case kTimerMonitor:
+            OnMonitorTick();
+            break;
+        case kTimerKeepFront:
+            OnKeepFront();
+            break;
+        default:
+            break;
+    }
+}
+
+void CRazurerIdoruDlg::OnCommand(unsigned id) {
+    switch (id) {
+        case kStartButtonId:
+            OnStartStop();
+            return;
+        case kShowHintButtonId:
+            OnShowHint();
+            return;
+        case kPlayHintButtonId:
+            OnPlayHint();
+            return;
+        case kCollapseButtonId:
+            OnCollapse();
+            return;
+        case kCommandOptions:
+            OnOptions();
+            return;
+        case kCommandAbout:
+        case kCommandAboutDaubwise:
+            if (extras_) extras_->ShowAboutBox();
+            return;
+        case kCommandWebsite:
+            OpenLink(kWebsiteUrl);
+            return;
+        case kCommandBugReport:
+            OpenLink(kBugReportUrl);
+            return;
+        case kCommandRequestFeature:
+            OpenLink(kFeatureRequestUrl);
+            return;
+        case kCommandInstructions:
+            if (const auto guide = FindUserGuide(); !guide.empty())
+                view_.OpenUrl("file://" + guide.string());
+            return;
+        default:
+            if (id >= kFirstRoomCommand && id <= kLastRoomCommand) OnRoom(id);
+            return;
+    }
+}
+
+void CRazurerIdoruDlg::OpenLink(std::string_view url) {
+    view_.OpenUrl(std::string(url));
+}
+
+void CRazurerIdoruDlg::OnStartStop() {
+    if (running_) {
+        StopAutoPlay();
+    } else {
+        StartAutoPlay();
+    }
+}
+
+void CRazurerIdoruDlg::StartAutoPlay() {
+    WaitCursor wait(view_);
+    view_.SetButtonEnabled(kShowHintButtonId, false);
+    view_.SetButtonEnabled(kPlayHintButtonId, false);
+    startTime_ = platform_.GetClock().WallSeconds();
+    board_.playInterval = options_.PlaySpeed;
+    board_.autoPlay = true;
+    timers_.SetTimer(kTimerSupervise, kSuperviseIntervalMs);
+    timers_.SetTimer(kTimerClock, kClockIntervalMs);
+    OnClockTick();
+    OnSupervise();
+    view_.SetButtonEnabled(kStartButtonId, false);
+    board_.StartPlayThread();
+    view_.SetButtonLook(kStartButtonId, kStopLook);
+    view_.SetButtonEnabled(kStartButtonId, true);
+    running_ = true;
+}
+
+void CRazurerIdoruDlg::StopAutoPlay() {
+    WaitCursor wait(view_);
+    timers_.KillTimer(kTimerSupervise);
+    timers_.KillTimer(kTimerClock);
+    timers_.KillTimer(kTimerHintFollowUp);
+    board_.autoPlay = false;
+    view_.SetButtonEnabled(kStartButtonId, false);
+    board_.StopPlayThread(true);
+    view_.SetButtonEnabled(kStartButtonId, true);
+    view_.SetButtonLook(kStartButtonId, kStartLook);
+    view_.SetStatusText(1, "");
+    view_.SetButtonEnabled(kShowHintButtonId, true);
+    view_.SetButtonEnabled(kPlayHintButtonId, true);
+    view_.SetStatusText(0, kStatusMonitoring);
+    running_ = false;
+}
+
+bool CRazurerIdoruDlg::GameWindowGone() const {
+    WindowSystem& windows = platform_.Windows();
+    const WindowId window = board_.gameWindow;
+    return !windows.Exists(window) || !windows.IsVisible(window) || windows.IsMinimised(window);
+}
+
+void CRazurerIdoruDlg::OnSupervise() {
+    if (board_.heartbeat.exchange(0) > 0) {
+        RefreshView();
+        const bool stop = (board_.gameOverSeen && !board_.alwaysPlayAgain) || GameWindowGone() ||
+                          holdWatch_.Fires(platform_.GetInput(), platform_.GetClock().TickCount());
+        if (stop && running_) {
+            StopAutoPlay();
+            board_.gameOverSeen = false;
+        }
+    }
+    view_.SetStatusText(0, board_.GetStatusText());
+}
+
+void CRazurerIdoruDlg::OnClockTick() {
+    const std::int64_t now = platform_.GetClock().WallSeconds();
+    view_.SetStatusText(1, FormatElapsed(now - startTime_));
+    const auto limit = PlayTimeLimitSeconds(options_.PlayTime);
+    if (limit && startTime_ + *limit <= now && running_) StopAutoPlay();
+}
+
+void CRazurerIdoruDlg::OnMonitorTick() {
+    if (!board_.autoPlay) {
+        if (!board_.EnsureGameWindow()) {
+            view_.SetStatusText(0, board_.GetStatusText());
+            return;
+        }
+        const std::uint32_t quiet = std::max<std::uint32_t>(
+            kMonitorQuietMs, static_cast<std::uint32_t>(std::max(0, board_.stepDelay.load())));
+        const std::uint32_t sinceClick = platform_.GetClock().TickCount() - board_.lastStepTick;
+        if (sinceClick > quiet) {
+            board_.RememberMoves();
+            board_.clicksEnabled = false;
+            if (board_.PlayStep(true) && options_.AlwaysHint != 0 && !board_.MovesUnchanged()) {
+                board_.hintVisible = true;
+                RefreshView();
+                timers_.KillTimer(kTimerHintHide);
+                timers_.SetTimer(kTimerHintHide, StepDelayPlus(board_, kHintShownMs));
+            }
+        }
+    }
+    RefreshView();
+}
+
+void CRazurerIdoruDlg::OnKeepFront() {
+    if (!board_.autoPlay || !MouseIsFree(platform_.GetInput())) return;
+    WindowSystem& windows = platform_.Windows();
+    const WindowId window = board_.gameWindow;
+    if (!windows.Exists(window)) return;
+    windows.BringToTop(window);
+    windows.SetForeground(window);
+}
+
+void CRazurerIdoruDlg::OnShowHint() {
+    hintRetries_ = 0;
+    board_.hintVisible = true;
+    board_.clicksEnabled = false;
+    const bool read = board_.PlayStep(true);
+    RefreshView();
+    if (!read) view_.SetStatusText(0, board_.GetStatusText());
+    timers_.SetTimer(kTimerHintHide, StepDelayPlus(board_, kHintShownMs));
+}
+
+void CRazurerIdoruDlg::OnHideHint() {
+    if (options_.AlwaysHint == 0) {
+        board_.hintVisible = false;
+        RefreshView();
+    }
+    timers_.KillTimer(kTimerHintHide);
+}
+
+void CRazurerIdoruDlg::OnPlayHint() {
+    if (!board_.boardVisible) board_.captureWindow = kNoWindow;
+    hintRetries_ = 0;
+    board_.clicksEnabled = true;
+    if (board_.PlayStep(true)) {
+        if (options_.AlwaysHint == 0) board_.ClearMoves();
+        RefreshView();
+        timers_.SetTimer(kTimerHintFollowUp, StepDelayPlus(board_, kHintFollowUpMs));
+    } else {
+        view_.SetStatusText(0, board_.GetStatusText());
+    }
+}
+
+void CRazurerIdoruDlg::OnHintFollowUp() {
+    if (board_.RefreshBoard()) RefreshView();
+    timers_.KillTimer(kTimerHintFollowUp);
+    view_.SetStatusText(0, board_.GetStatusText());
+    if (!board_.boardVisible) {
+        if (++hintRetries_ <= kMaxHintRetries) timers_.SetTimer(kTimerHintFollowUp, kHintRetryMs);
+        return;
+    }
+    if (options_.AlwaysHint != 0 && (!board_.gameOverSeen || !board_.autoPlay)) OnShowHint();
+}
+
+void CRazurerIdoruDlg::OnCollapse() {
+    expanded_ = !expanded_;
+    view_.SetExpanded(expanded_, kCollapseOffset);
+    view_.SetButtonLook(kCollapseButtonId, expanded_ ? kCollapseLook : kExpandLook);
+    config_.WriteInt(kWindowSection, kExpandedKey, expanded_ ? 1 : 0);
+}
+
+void CRazurerIdoruDlg::OnRoom(unsigned id) {
+    const auto room = roomUrls_.find(id);
+    if (room == roomUrls_.end() || !IsWebAddress(room->second)) return;
+    view_.OpenUrl(room->second);
+}
+
+void CRazurerIdoruDlg::OnOptions() {
+    if (!extras_) return;
+    ProgramOptions edited = options_;
+    if (!extras_->RunOptionsDialog(edited)) return;
+    options_ = edited;
+    options_.Save(config_);
+    ApplyOptions(false);
+}
+
+void CRazurerIdoruDlg::ApplyOptions(bool atStartup) {
+    view_.SetTopmost(options_.AlwaysOnTop != 0);
+    if (atStartup && extras_ && options_.PlaySoundStartup2 != 0 && !options_.SoundFile.empty())
+        extras_->PlaySound(ResolvePath(GetAppDirectory(), options_.SoundFile));
+    board_.alwaysPlayAgain = options_.AlwaysPlayAgain != 0;
+    options_.PlaySpeed = std::max(options_.PlaySpeed, kLowestPlaySpeed);
+    if (options_.AlwaysHint != 0) {
+        OnShowHint();
+    } else {
+        board_.hintVisible = false;
+    }
+    RefreshView();
+    if (extras_) extras_->ShowTrayIcon(options_.MinimizeToTray != 0);
+}
+
+void CRazurerIdoruDlg::RefreshView() {
+    view_.RepaintBoard();
+    ShowEngineStatus();
+}
+
+void CRazurerIdoruDlg::ShowEngineStatus() {
+    view_.SetStatusText(0, board_.GetStatusText());
+}
+
+}  // namespace dw

@@ -1,0 +1,93 @@
+// The main window's controller: its state, its six timers, the two modes
+// (monitoring and auto-play) with their transitions, the hint cycle, the
+// status line and every command of the window. It owns the engine and talks
+// to the window only through MainView and to time only through the
+// TimerService and the platform's clock, so it runs the same under Qt and
+// in tests on the virtual desktop.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "app/hold_watch.h"
+#include "app/main_view.h"
+#include "app/timer_service.h"
+#include "app/window_extras.h"
+#include "engine/razurer_idoru_board.h"
+#include "settings/config_file.h"
+#include "settings/program_options.h"
+
+namespace dw {
+
+class CRazurerIdoruDlg {
+public:
+    // The skin rows folded away while the window is collapsed.
+    static constexpr int kCollapseOffset = 234;
+    // Re-reads after Play Hint that found no board.
+    static constexpr int kMaxHintRetries = 10;
+
+    // Loads the options from `config` (the settings file). `extras` may be
+    // null: the commands that need one then do nothing.
+    CRazurerIdoruDlg(Platform& platform, MainView& view, TimerService& timers, CConfig config,
+                     WindowExtras* extras = nullptr);
+    // Stops auto-play (the play thread) if it runs.
+    ~CRazurerIdoruDlg();
+    CRazurerIdoruDlg(const CRazurerIdoruDlg&) = delete;
+    CRazurerIdoruDlg& operator=(const CRazurerIdoruDlg&) = delete;
+
+    // Once, when the window exists.
+    void OnInitDialog();
+    // Every timer expiry; unknown ids are ignored.
+    void OnTimer(int id);
+    // A menu, window-menu or button command; unknown ids are ignored.
+    void OnCommand(unsigned id);
+    // The window is closing: auto-play stops, the timers end.
+    void OnClose();
+
+    void OnStartStop();
+    void OnShowHint();
+    void OnPlayHint();
+    void OnCollapse();
+    void OnRoom(unsigned id);
+    void OnOptions();
+    void ApplyOptions(bool atStartup);
+    void RefreshView();
+
+    CRazurerIdoruBoard& Board() { return board_; }
+    const ProgramOptions& Options() const { return options_; }
+    bool Running() const { return running_; }
+    bool Expanded() const { return expanded_; }
+    int HintRetries() const { return hintRetries_; }
+    const std::map<unsigned, std::string>& RoomUrls() const { return roomUrls_; }
+
+private:
+    void StartAutoPlay();
+    void StopAutoPlay();
+    void OnSupervise();
+    void OnClockTick();
+    void OnMonitorTick();
+    void OnKeepFront();
+    void OnHideHint();
+    void OnHintFollowUp();
+    void ShowEngineStatus();
+    bool GameWindowGone() const;
+    void OpenLink(std::string_view url);
+
+    Platform& platform_;
+    MainView& view_;
+    TimerService& timers_;
+    CConfig config_;
+    WindowExtras* extras_;
+
+    CRazurerIdoruBoard board_;
+    std::int64_t startTime_ = 0;
+    std::map<unsigned, std::string> roomUrls_;
+    ProgramOptions options_;
+    bool running_ = false;
+    bool expanded_ = true;
+    int hintRetries_ = 0;
+    HoldToStopWatch holdWatch_;
+};
+
+}  // namespace dw

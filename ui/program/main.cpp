@@ -1,0 +1,32 @@
+// daubwise: the desktop assistant's window on the X11 desktop. At the end it
+// prints the games and tokens it counted as "games=N tokens=N".
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "platform/x11/x11_platform.h"
+#include "settings/config_file.h"
+#include "ui/main_window.h"
+
+int main(int argc, char** argv) {
+    std::string whyNot;
+    const auto platform = dw::CreateX11Platform("", whyNot);
+    if (!platform) {
+        std::fprintf(stderr, "daubwise: %s\n", whyNot.c_str());
+        return 2;
+    }
+    // The window must be an X11 window, so that the game search on the same
+    // display can tell it from the game's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("daubwise");
+    QApplication::setDesktopFileName("daubwise");
+
+    dw::ui::MainWindow window(*platform, dw::CConfig());
+    window.show();
+    const int status = QApplication::exec();
+    // What this session won, for the log of whoever started the program.
+    const dw::CRazurerIdoruBoard& board = window.Controller().Board();
+    std::printf("games=%d tokens=%d\n", board.gamesPlayed.load(), board.tokensWon.load());
+    return status;
+}
