@@ -3,6 +3,7 @@
 // on the number of cards in play (1, 3 or 6).
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/board_types.h"
@@ -21,6 +22,9 @@ Point CellSamplePoint(int cardCount, int card, int column, int row);
 
 // Click coordinates of the game's bingo button.
 Point BingoButtonClickPoint(int cardCount);
+// The size of the bingo button's face around that point: with 1 or 3 cards
+// ([0]) and with 6 ([1]).
+inline constexpr std::array<Size, 2> kBingoButtonSize = {{{111, 45}, {89, 41}}};
 
 // Where the board view marks a daub move on a cell.
 Point CellViewPoint(int cardCount, int card, int column, int row);

@@ -14,15 +14,17 @@
 #include "engine/razurer_idoru_board.h"
 #include "engine/screen_markers.h"
 #include "engine/status_texts.h"
+#include "vision/window_discovery.h"
 
 namespace dw {
 namespace {
 
-constexpr double kCellNumberTolerance = 32;
 constexpr double kUndaubedDistance = 20;
 constexpr double kHighlightDistance = 30;
 constexpr std::array<Colour, 3> kUndaubedColours = {
     MakeColour(237, 234, 225), MakeColour(198, 195, 202), MakeColour(204, 193, 220)};
+// The game's daub over a daubed cell, where the undaubed colours are sampled.
+constexpr std::array<Colour, 1> kDaubedColours = {MakeColour(228, 64, 150)};
 constexpr Colour kHighlightColour = MakeColour(232, 228, 219);
 constexpr Colour kCalledKey = 0x000000;
 
@@ -37,9 +39,23 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-bool NearAny(Colour pixel, const std::array<Colour, 3>& colours, double distance) {
+template <std::size_t N>
+bool NearAny(Colour pixel, const std::array<Colour, N>& colours, double distance) {
     return std::any_of(colours.begin(), colours.end(),
                        [&](Colour c) { return ColourDistance(pixel, c) < distance; });
+}
+
+// The rectangle of game-area points a button's face covers around its
+// centre (click coordinates).
+Rect ButtonRect(Point clickCentre, Size size) {
+    const Point c{clickCentre.x - kClickPlaneShift, clickCentre.y};
+    return {c.x - size.width / 2, c.y - size.height / 2, c.x + (size.width + 1) / 2,
+            c.y + (size.height + 1) / 2};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -49,8 +65,10 @@ GameScreen& CRazurerIdoruBoard::Locator() {
 }
 
 void CRazurerIdoruBoard::SetWaiting() {
-    // A newly met window that has not settled yet says so in lower case.
-    if (gameScreen_.WindowSettling()) {
+    if (gameScreen_.ScaledGamePercent() != 0) {
+        SetStatusText(kStatusScaledGame);
+    } else if (gameScreen_.WindowSettling()) {
+        // A newly met window that has not settled yet says so in lower case.
         SetStatusText(LowerCase(kStatusWaiting));
     } else {
         SetStatusText(kStatusWaiting);
@@ -60,7 +78,9 @@ void CRazurerIdoruBoard::SetWaiting() {
 bool CRazurerIdoruBoard::EnsureGameWindow() {
     WindowSystem& windows = platform_.Windows();
     const WindowId kept = captureWindow;
-    if (kept != kNoWindow && windows.Exists(kept)) return true;
+    // A window that closed, shrank or was minimised is dropped; the locator
+    // takes no other until it has found the game in it.
+    if (kept != kNoWindow && IsCandidateWindow(windows, kept)) return true;
 
     captureWindow = kNoWindow;
     if (gameScreen_.FindGameWindow()) {
@@ -150,6 +170,12 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
         return true;
     }
 
+    // Only what is on view is read: another window over the game, or the
+    // screen's edge, shows pixels that are not the game's.
+    const WindowId shown = captureWindow != kNoWindow ? captureWindow.load() : gameScreen_.Window();
+    seen_ = VisibleRegion::OfWindow(windows, platform_.GetScreen(), shown);
+    gameOrigin_ = {gameRect.left, gameRect.top};
+
     if (HandleSpecialScreen(frame)) {
         boardVisible = false;
         ClearMoves();
@@ -161,11 +187,37 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
         return true;
     }
 
+    // The panel and the markers that say how many cards and which pattern
+    // must be seen whole: without them no cell can be placed or judged.
+    Rect essentials = TestRect({kCalledStyleA + 1, CalledPanelPoint(1), 0});
+    essentials =
+        Union(essentials,
+              TestRect({kCalledStyleA + kHighestNumber, CalledPanelPoint(kHighestNumber), 0}));
+    essentials.top -= 1;  // style C is matched a pixel higher
+    bool essentialsSeen =
+        Sees(essentials) && Sees(TestRect(kThreeCards)) && Sees(TestRect(kSixCards));
+    for (const PatternMarker& marker : kPatternMarkers) {
+        essentialsSeen = essentialsSeen && Sees(TestRect(marker.test));
+    }
+    if (!essentialsSeen) {
+        SetStatusText(kStatusWaiting);
+        boardVisible = false;
+        ClearMoves();
+        return true;
+    }
+
+    CalledTable lit{};
+    bool litNumberLost = false;
     for (int n = 1; n <= kHighestNumber; ++n) {
         const auto index = static_cast<std::size_t>(n);
-        if (IsNumberCalled(frame, n)) calledEver[index] = true;
-        calledNow[index] = calledEver[index];
+        lit[index] = IsNumberCalled(frame, n);
+        litNumberLost = litNumberLost || (calledEver[index] && !lit[index]);
     }
+    // A number lit before and unlit now means a new round whose end screen
+    // was missed (or a frame that lacks it): the called numbers are read
+    // afresh rather than carried into a round where they were never called.
+    if (litNumberLost) calledEver = lit;
+    for (std::size_t n = 1; n < lit.size(); ++n) calledEver[n] = calledEver[n] || lit[n];
 
     if (templates_.Matches(frame, kThreeCards)) {
         cardCount = 3;
@@ -174,7 +226,23 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
     } else {
         cardCount = 1;
     }
-    ReadCells(frame);
+    // Cards dealt anew: the same, whatever the panel showed.
+    if (ReadCells(frame)) calledEver = lit;
+    calledNow = calledEver;
+    // A cell that looks daubed with a number never called does not count.
+    bool anyCellSeen = false;
+    for (const int card : CardsInPlay(cardCount)) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                CardCell& cell = cards.At(column, row, card);
+                cell.consistent = cell.undaubed || !IsBingoNumber(cell.number) ||
+                                  calledNow[static_cast<std::size_t>(cell.number)];
+                anyCellSeen = anyCellSeen || cell.known;
+            }
+        }
+    }
+    bingoButtonSeen =
+        Sees(ButtonRect(BingoButtonClickPoint(cardCount), kBingoButtonSize[cardCount == 6]));
 
     targetPattern = TargetPattern::MarkedCells;
     for (const PatternMarker& marker : kPatternMarkers) {
@@ -183,28 +251,59 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
             break;
         }
     }
+    if (!anyCellSeen) {
+        SetStatusText(kStatusWaiting);
+        return true;
+    }
     SetStatusText(autoPlay && !gameOverSeen ? kStatusPlaying : kStatusMonitoring);
     return true;
 }
 
+bool CRazurerIdoruBoard::Sees(const Rect& r) const {
+    return seen_.Shows({r.left + gameOrigin_.x, r.top + gameOrigin_.y, r.right + gameOrigin_.x,
+                        r.bottom + gameOrigin_.y});
+}
+
+Rect CRazurerIdoruBoard::TestRect(const MarkerTest& test) const {
+    const Size size = templates_.Get(test.resourceId).GetSize();
+    return {test.at.x, test.at.y, test.at.x + size.width, test.at.y + size.height};
+}
+
 int CRazurerIdoruBoard::MatchCellNumber(const CExtBitmap& frame, Point at) const {
     const int base = cardCount == 6 ? kSmallCellNumbers : kLargeCellNumbers;
-    for (int n = 0; n <= kHighestNumber; ++n) {
+    // The probe pixels rule most numbers out at once; the whole comparison
+    // decides among the rest, in the same order.
+    const NumberMask candidates = templates_.CellNumberCandidates(base, frame, at);
+    for (int n = candidates.Next(0); n >= 0 && n <= kHighestNumber; n = candidates.Next(n + 1)) {
         if (templates_.Matches(frame, {base + n, at, kCellNumberTolerance})) return n;
     }
     return -1;
 }
 
-void CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
+bool CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
+    const int base = cardCount == 6 ? kSmallCellNumbers : kLargeCellNumbers;
+    Size glyph;
+    for (int n = 0; n <= kHighestNumber; ++n) {
+        const Size size = templates_.Get(base + n).GetSize();
+        glyph = {std::max(glyph.width, size.width), std::max(glyph.height, size.height)};
+    }
     const int cardsRead = cardCount == 6 ? 6 : 3;
+    std::array<bool, kMaxCards> dealt{};
     for (int card = 0; card < cardsRead; ++card) {
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 const Point p = CellSamplePoint(cardCount, card, column, row);
                 CardCell& cell = cards.At(column, row, card);
+                // Every pixel the cell is read from, and the point it is
+                // clicked at, must be on view.
+                const Rect readFrom{p.x - 3, p.y - 1, p.x + 1 + glyph.width, p.y + glyph.height};
+                const Colour background = frame.PixelAt(p.x + 2, p.y - 1);
                 cell.consistent = true;
-                cell.undaubed =
-                    NearAny(frame.PixelAt(p.x + 2, p.y - 1), kUndaubedColours, kUndaubedDistance);
+                cell.undaubed = NearAny(background, kUndaubedColours, kUndaubedDistance);
+                // A cell that looks neither daubed nor undaubed (an animation,
+                // something drawn over it) is not taken for either.
+                cell.known = Sees(readFrom) && (cell.undaubed || NearAny(background, kDaubedColours,
+                                                                         kUndaubedDistance));
                 cell.number = -1;
                 cell.inPattern = ColourDistance(frame.PixelAt(p.x - 3, p.y), kHighlightColour) <
                                  kHighlightDistance;
@@ -213,27 +312,39 @@ void CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
                     cell.inPattern = true;
                     continue;
                 }
+                if (!cell.known) continue;
                 // A glyph drawn one pixel off is still read.
                 for (const int dx : {0, 1, -1}) {
                     cell.number = MatchCellNumber(frame, {p.x + dx, p.y});
                     if (cell.number >= 0) break;
                 }
-                CardCell& lastGood = lastGoodCards.At(column, row, card);
-                if (cell.number < 0 && lastGood.number >= 0) {
-                    cell.number = lastGood.number;
-                    cell.inPattern = lastGood.inPattern;
-                }
-                if (cell.number >= 0) {
-                    lastGood.number = cell.number;
-                    lastGood.inPattern = cell.inPattern;
-                }
-                if (!cell.undaubed && IsBingoNumber(cell.number) &&
-                    !calledNow[static_cast<std::size_t>(cell.number)]) {
-                    cell.consistent = false;
+                const int lastGood = lastGoodCards.At(column, row, card).number;
+                if (cell.number >= 0 && lastGood >= 0 && cell.number != lastGood) {
+                    dealt[static_cast<std::size_t>(card)] = true;
                 }
             }
         }
     }
+    for (int card = 0; card < cardsRead; ++card) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                CardCell& cell = cards.At(column, row, card);
+                CardCell& lastGood = lastGoodCards.At(column, row, card);
+                // A new deal's cells that cannot be read now are not given
+                // the old deal's numbers.
+                if (dealt[static_cast<std::size_t>(card)]) lastGood = CardCell{};
+                if (cell.number < 0 && lastGood.number >= 0) {
+                    cell.number = lastGood.number;
+                    cell.inPattern = lastGood.inPattern;
+                }
+                if (cell.number >= 0 && cell.known) {
+                    lastGood.number = cell.number;
+                    lastGood.inPattern = cell.inPattern;
+                }
+            }
+        }
+    }
+    return std::find(dealt.begin(), dealt.end(), true) != dealt.end();
 }
 
 bool CRazurerIdoruBoard::IsNumberCalled(const CExtBitmap& frame, int number) const {
@@ -284,7 +395,8 @@ bool CRazurerIdoruBoard::HandleSpecialScreen(const CExtBitmap& frame) {
     for (const DialogScreen& dialog : kDialogs) {
         if (!templates_.Matches(frame, dialog.test)) continue;
         betweenBoards(dialog.kind, 400);
-        ClickGamePoint(dialog.button);
+        // A button partly hidden may not be where its marker suggests.
+        if (Sees(ButtonRect(dialog.button, dialog.size))) ClickGamePoint(dialog.button);
         showButtonImage = true;
         buttonImage = LoadTemplateImage(dialog.picture);
         return true;

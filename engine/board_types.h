@@ -34,13 +34,17 @@ struct CardCell {
     // False when the cell looks daubed with a number that was never called:
     // such a look (an animation, a misread colour) must not count as a daub.
     bool consistent = true;
+    // The cell was wholly on view (on the screen, inside the game window,
+    // under no other window) and looked plainly daubed or plainly undaubed.
+    // An unknown cell is neither daubed nor daubable.
+    bool known = true;
 
-    bool IsDaubed() const { return !undaubed && consistent; }
+    bool IsDaubed() const { return known && !undaubed && consistent; }
 
     // The cell may be daubed now: it is plain and holds the free space or a
     // called number. An unread cell (-1) never qualifies.
     bool IsDaubCandidate(const CalledTable& calledNow) const {
-        if (!undaubed) return false;
+        if (!known || !undaubed) return false;
         if (number == 0) return true;
         return IsBingoNumber(number) && calledNow[static_cast<std::size_t>(number)];
     }

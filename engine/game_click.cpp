@@ -1,13 +1,14 @@
 // The one way the engine clicks the game. Beyond the click itself it keeps
 // the user's mouse safe: only a point inside the located game area that
-// really shows the game window is clicked, never while the user holds the
+// really shows the game window, before the aim and again right before the
+// press, is clicked, never while the user holds the
 // primary button, a press is always followed by its release, and the cursor
 // goes back to where the user left it.
 
 #include "engine/game_coordinates.h"
 #include "engine/mouse_input.h"
 #include "engine/razurer_idoru_board.h"
-#include "vision/window_discovery.h"
+#include "vision/visible_region.h"
 
 namespace dw {
 
@@ -30,17 +31,23 @@ bool CRazurerIdoruBoard::ClickAtGamePoint(Point clickPoint, std::uint32_t before
 
     Rect area;
     if (!LocatedGameArea(area)) return false;
+    const WindowId window = captureWindow;
+    const Rect windowAtAim = windows.WindowRect(window);
     const Point target = GameToScreen(clickPoint);
-    if (!area.Contains(target)) return false;
-    // Another window over the game there would take the click.
-    if (TopLevelOf(windows, windows.WindowAt(target)) != captureWindow) return false;
+    // Seen when the game was read, and still the game's now: another window
+    // over the game there would take the click.
+    if (!area.Contains(target) || !seen_.Shows(target)) return false;
+    if (!WindowTakesPressAt(windows, platform_.GetScreen(), window, target)) return false;
     if (!MouseIsFree(input)) return false;
 
     const Point userCursor = input.CursorPosition();
     SendMouseMove(input, target);
     clock.Sleep(beforeDownMs);
-    // The user may have taken the mouse while the cursor travelled.
-    const bool clicked = MouseIsFree(input);
+    // Asked again once the cursor is there, with nothing in between and the
+    // press: the user may have taken the mouse, and the window may have moved
+    // or been covered (a dialog opening) while the cursor travelled.
+    const bool clicked = MouseIsFree(input) && windows.WindowRect(window) == windowAtAim &&
+                         WindowTakesPressAt(windows, platform_.GetScreen(), window, target);
     if (clicked) {
         SendButtonDown(input);
         clock.Sleep(heldMs);

@@ -137,6 +137,9 @@ CellSet CellsWhere(const CardArray& cards, int card, Predicate predicate) {
 }  // namespace
 
 bool IsPatternComplete(const CardArray& cards, int card, TargetPattern pattern) {
+    // What could not be seen may be what the pattern needs, or what tells
+    // which cells it needs: such a card is not claimed.
+    if (CellsWhere(cards, card, [](const CardCell& c) { return !c.known; }) != 0) return false;
     const CellSet daubed = CellsWhere(cards, card, [](const CardCell& c) { return c.IsDaubed(); });
     const auto covered = [daubed](CellSet set) { return (set & daubed) == set; };
     if (pattern == TargetPattern::MarkedCells) {

@@ -16,13 +16,15 @@ bool CRazurerIdoruBoard::PlayStep(bool refresh) {
     BuildMoves();
     if (clicksEnabled) {
         if (!MouseIsFree(platform_.GetInput())) return false;
-        WindowSystem& windows = platform_.Windows();
-        const WindowId window = gameWindow;
-        if (windows.Exists(window)) {
+        // Only the window in which the game was found is raised and clicked.
+        Rect area;
+        if (LocatedGameArea(area)) {
+            WindowSystem& windows = platform_.Windows();
+            const WindowId window = captureWindow;
             windows.BringToTop(window);
             windows.SetForeground(window);
+            ClickFirstMove();
         }
-        ClickFirstMove();
         lastStepTick = platform_.GetClock().TickCount();
     }
     return true;
@@ -32,13 +34,13 @@ void CRazurerIdoruBoard::ClickFirstMove() {
     // Held from the move of the cursor to its return, so that no read and no
     // paint comes in between.
     const Guard guard = Lock();
-    // A move that cannot be clicked inside the game area is passed over.
-    for (const Move& move : moves) {
-        if (ClickAtGamePoint({move.clickX, move.clickY}, 10, 5, 3)) {
-            stepDelay = move.kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
-            return;
-        }
-        if (!MouseIsFree(platform_.GetInput())) return;
+    // Only the first move: one that cannot be clicked as it was read (the
+    // window moved or was covered meanwhile) is not replaced by another,
+    // which would be a move the rule did not choose on that board.
+    if (moves.empty()) return;
+    const Move& move = moves.front();
+    if (ClickAtGamePoint({move.clickX, move.clickY}, 10, 5, 3)) {
+        stepDelay = move.kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
     }
 }
 

@@ -55,6 +55,10 @@ bool CRazurerIdoruBoard::MovesUnchanged() const {
 void CRazurerIdoruBoard::BuildMoves() {
     const Guard guard = Lock();
     moves = BuildMoveList(cardCount, cards, calledNow, targetPattern);
+    // A bingo button not on view is not claimed through.
+    if (!bingoButtonSeen) {
+        std::erase_if(moves, [](const Move& m) { return m.kind == MoveKind::Bingo; });
+    }
 }
 
 bool CRazurerIdoruBoard::IsPatternComplete(int card) const {

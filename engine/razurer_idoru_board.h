@@ -18,6 +18,7 @@
 #include "engine/stop_signal.h"
 #include "vision/ext_bitmap.h"
 #include "vision/game_screen.h"
+#include "vision/visible_region.h"
 
 namespace dw {
 
@@ -58,6 +59,9 @@ public:
     // Numbers lit in the last frame or ever before: what the move rule uses.
     CalledTable calledNow{};
     TargetPattern targetPattern = TargetPattern::MarkedCells;
+    // The bingo button was wholly on view in the last board read; while it
+    // is not, no bingo is claimed.
+    bool bingoButtonSeen = true;
     std::vector<Move> moves;
     // The copy taken by RememberMoves.
     std::vector<Move> shownMoves;
@@ -90,7 +94,7 @@ public:
     // ---- Playing (play_step.cpp, play_thread.cpp)
 
     // Reads (with `refresh`), lists the moves and, with clicksEnabled and the
-    // mouse free, clicks the first move that lies in the game area.
+    // mouse free, clicks the first move while the game still shows it as read.
     bool PlayStep(bool refresh);
     // Brings the game to the front and starts the play thread unless it runs.
     void StartPlayThread();
@@ -121,7 +125,13 @@ private:
     bool ReadGame(const Rect& gameRect, FrameSource source);
     void SetWaiting();
     int MatchCellNumber(const CExtBitmap& frame, Point at) const;
-    void ReadCells(const CExtBitmap& frame);
+    // Reads every cell; true when a card shows other numbers than it did
+    // (a new deal).
+    bool ReadCells(const CExtBitmap& frame);
+    // Whether a rectangle of the game area (game-area coordinates) was wholly
+    // on view when the frame was read.
+    bool Sees(const Rect& gameAreaRect) const;
+    Rect TestRect(const MarkerTest& test) const;
     void EndOfGame(EndScreen screen, const CExtBitmap& frame);
     bool LocatedGameArea(Rect& area) const;
     bool ClickAtGamePoint(Point clickPoint, std::uint32_t beforeDownMs, std::uint32_t heldMs,
@@ -131,6 +141,9 @@ private:
 
     GameScreen gameScreen_;
     BoardTemplates templates_;
+    // What of the game area the last read could see, and where it was.
+    VisibleRegion seen_;
+    Point gameOrigin_;
     StopSignal stopSignal_;
     mutable std::mutex playThreadMutex_;
     std::thread playThread_;

@@ -39,13 +39,14 @@ inline constexpr std::array<PatternMarker, 12> kPatternMarkers = {{
 // The screens between boards.
 struct DialogScreen {
     MarkerTest test;
-    Point button;  // click coordinates
+    Point button;  // click coordinates of its centre
     int picture;   // resource id of the button's picture
     ScreenKind kind;
+    Size size;  // of the button, as its picture
 };
 inline constexpr std::array<DialogScreen, 2> kDialogs = {{
-    {{5032, {238, 201}, 28}, {281, 206}, 5055, ScreenKind::ResumeDialog},
-    {{5026, {251, 218}, 28}, {281, 223}, 5056, ScreenKind::OkDialog},
+    {{5032, {238, 201}, 28}, {281, 206}, 5055, ScreenKind::ResumeDialog, {79, 29}},
+    {{5026, {251, 218}, 28}, {281, 223}, 5056, ScreenKind::OkDialog, {34, 29}},
 }};
 inline constexpr MarkerTest kBusyScreen{587, {160, 58}, 28};
 inline constexpr std::array<std::array<MarkerTest, 2>, 2> kEndOfRoundPairs = {{

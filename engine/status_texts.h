@@ -15,5 +15,9 @@ inline constexpr std::string_view kStatusMonitoring = "Monitoring game";
 // Shown while a dialog, an interlude or an end screen is being handled.
 inline constexpr std::string_view kStatusMonitoringBusy = "Monitoring game...";
 inline constexpr std::string_view kStatusUnsupportedColourDepth = "256 color mode is not supported";
+// The game is seen drawn larger or smaller than 1:1 (browser zoom, display
+// scaling), which no template matches.
+inline constexpr std::string_view kStatusScaledGame =
+    "Game is scaled: set zoom and display scaling to 100%";
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ostream>
 
@@ -56,6 +57,25 @@ struct Rect {
 constexpr Rect Intersect(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
+}
+
+// The parts of `a` that `hole` leaves free: up to four rectangles (above,
+// below, left and right of the hole) in `parts`; returns how many.
+constexpr int Difference(const Rect& a, const Rect& hole, std::array<Rect, 4>& parts) {
+    if (a.IsEmpty()) return 0;
+    const Rect overlap = Intersect(a, hole);
+    if (overlap.IsEmpty()) {
+        parts[0] = a;
+        return 1;
+    }
+    int count = 0;
+    for (const Rect& part : {Rect{a.left, a.top, a.right, overlap.top},
+                             Rect{a.left, overlap.bottom, a.right, a.bottom},
+                             Rect{a.left, overlap.top, overlap.left, overlap.bottom},
+                             Rect{overlap.right, overlap.top, a.right, overlap.bottom}}) {
+        if (!part.IsEmpty()) parts[static_cast<std::size_t>(count++)] = part;
+    }
+    return count;
 }
 
 // Readable values where a test reports a mismatch.

@@ -23,6 +23,15 @@ public:
           height_(height > 0 ? height : 0),
           pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
+    // A new size; the memory is kept when it is large enough, so an image
+    // resized to the size it had is not reallocated. The pixels' content is
+    // then undefined.
+    void Resize(int width, int height) {
+        width_ = width > 0 ? width : 0;
+        height_ = height > 0 ? height : 0;
+        pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     Size GetSize() const { return {width_, height_}; }

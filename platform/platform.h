@@ -9,6 +9,7 @@
 // hold references, never copies, and must not outlive it.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -63,6 +64,17 @@ public:
     virtual WindowId DesktopWindow() const = 0;
     // The topmost visible window at a screen point (the desktop when none).
     virtual WindowId WindowAt(Point screen) const = 0;
+    // The screen rectangles of every shown (mapped, not minimised) top-level
+    // window stacked above the top-level window that holds `window`, topmost
+    // first, each with whatever the window system draws around it (frames,
+    // title bars, shadows that take clicks) and including always-on-top
+    // windows, notifications and tool windows. Whatever of `window` lies in
+    // one of them is hidden from the screen and from the mouse. Empty when
+    // nothing is above it or the window does not exist (ask Exists). A
+    // backend answers from its own stacking order (on Windows: the windows
+    // before it in the z-order, GW_HWNDPREV, that are visible and not
+    // iconic, with their extended frame bounds).
+    virtual std::vector<Rect> RectsAbove(WindowId window) const = 0;
     virtual WindowId ForegroundWindow() const = 0;
     virtual bool BringToTop(WindowId window) = 0;
     virtual bool SetForeground(WindowId window) = 0;
@@ -79,6 +91,21 @@ public:
     // there. Parts of the rectangle outside the screen read black. Returns an
     // empty image for an empty rectangle or when the copy fails.
     virtual PixelImage Capture(const Rect& screenRect) = 0;
+    // The same copy written into `target` with its top-left pixel at `at`,
+    // into memory the caller keeps from one copy to the next; the target
+    // must hold the whole rectangle there. False, with the target's content
+    // undefined there, when the copy fails. Backends that can copy in place
+    // do so; this one copies through Capture.
+    virtual bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
+        const PixelImage copy = Capture(screenRect);
+        if (copy.IsEmpty() || copy.GetSize() != Size{screenRect.Width(), screenRect.Height()}) {
+            return false;
+        }
+        for (int y = 0; y < copy.Height(); ++y) {
+            std::copy(copy.Row(y), copy.Row(y) + copy.Width(), target.Row(at.y + y) + at.x);
+        }
+        return true;
+    }
 };
 
 enum class MouseButton { Left, Right };

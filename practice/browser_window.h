@@ -23,6 +23,7 @@ public:
     explicit BrowserWindow(PracticeTable& table) : table_(table) {}
 
     void Paint(PixelImage& canvas) override;
+    bool PictureChanged() override { return table_.PictureChanged(); }
     void OnButton(MouseButton button, bool down, Point windowPoint) override;
 
 private:

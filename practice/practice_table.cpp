@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "practice/scripted_player.h"
 #include "practice/table_painter.h"
 
 namespace dw::practice {
@@ -40,6 +41,7 @@ PracticeTable::PracticeTable(Clock& clock, TableOptions options)
         view_.opponents[i].name = kOpponentNames[i];
     view_.theme = options.theme;
     now_ = clock_.TickCount();
+    holdFirstRound_ = options_.waitForPlayer;
     StartGame(now_);
 }
 
@@ -115,6 +117,10 @@ void PracticeTable::StartRound(std::uint32_t at) {
     nextBall_ = at + options_.ballIntervalMs;
     lastActivity_ = at;
     Enter(Screen::Board, at);
+    if (holdFirstRound_) {
+        holdFirstRound_ = false;
+        Pause(Screen::ResumeDialog, at);
+    }
 }
 
 void PracticeTable::RelightPanel() {
@@ -247,8 +253,26 @@ void PracticeTable::Paint(PixelImage& picture) {
     if (picture.Width() != kGameWidth || picture.Height() != kGameHeight)
         picture = PixelImage(kGameWidth, kGameHeight);
     PaintTable(view_, picture);
+    painted_ = view_;
+    hasPainted_ = true;
+    if (const int hidden = view_.flaws.hiddenLitNumber; hidden >= 1 && hidden <= 75)
+        painted_.lit[static_cast<std::size_t>(hidden)] = LitStyle::Unlit;
     view_.flaws.hiddenLitNumber = 0;
     ++view_.flaws.noiseSeed;
+}
+
+bool PracticeTable::PictureChanged() {
+    std::lock_guard lock(mutex_);
+    Advance();
+    if (!hasPainted_) return true;
+    // The noise seed moves on at every paint, but without noise it draws
+    // nothing.
+    const bool noiseless = view_.flaws.noise == 0 && painted_.flaws.noise == 0;
+    const unsigned seed = view_.flaws.noiseSeed;
+    if (noiseless) view_.flaws.noiseSeed = painted_.flaws.noiseSeed;
+    const bool changed = !(view_ == painted_);
+    view_.flaws.noiseSeed = seed;
+    return changed;
 }
 
 bool PracticeTable::IsCalled(int number) {
@@ -314,6 +338,7 @@ Verdict PracticeTable::Click(Point p) {
     Advance();
     const Screen screen = view_.screen;
     const std::uint32_t now = now_;
+    if (!IsFirstMove(painted_, p)) referee_.OffRuleClick();
     Verdict verdict = Verdict::Stray;
     switch (screen) {
         case Screen::Board:

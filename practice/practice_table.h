@@ -36,6 +36,9 @@ struct TableOptions {
     std::uint32_t lobbyMs = 5000;
     int lobbyPercent = 25;  // chance of the lobby after a game
     int tokensPerBingo = 25;
+    // The first round opens paused, on the Resume dialog, so that no round
+    // is played before a player has come to the table.
+    bool waitForPlayer = false;
     Theme theme = Theme::Standard;
 };
 
@@ -46,6 +49,9 @@ public:
     // Catches the game up with the clock, then paints the game picture into
     // `picture` (resized to 535 x 489 when needed).
     void Paint(PixelImage& picture);
+    // Whether Paint would now paint another picture than it painted last:
+    // the game moved on, or a flaw came or went.
+    bool PictureChanged();
 
     // A primary-button click at a game picture point. Returns what the game
     // made of it (also recorded by the referee).
@@ -83,6 +89,9 @@ private:
     std::uint32_t rng_;
     Referee referee_;
     TableView view_;
+    // What the last painted picture showed: what a player reading the screen
+    // saw before it clicked.
+    TableView painted_;
     std::mutex mutex_;
 
     std::array<int, 75> balls_{};
@@ -97,7 +106,9 @@ private:
     std::uint32_t pausedBallLeft_ = 0;
     std::uint32_t pausedOpponentLeft_ = 0;
     bool hideOnce_ = false;
+    bool hasPainted_ = false;
     int interludeTurn_ = 0;
+    bool holdFirstRound_ = false;
 };
 
 }  // namespace dw::practice

@@ -42,6 +42,9 @@ public:
     void TokensShown(int tokens) { tokensShown_ += tokens; }
     void BingoAvailable() { ++bingosAvailable_; }
     void BingoMissed() { ++bingosMissed_; }
+    // A click that was not the first move of the fixed rule on the picture
+    // the player last saw.
+    void OffRuleClick() { ++offRuleClicks_; }
 
     int Count(Verdict v) const { return counts_[static_cast<int>(v)]; }
     int WrongClicks() const;
@@ -50,6 +53,7 @@ public:
     int TokensShown() const { return tokensShown_; }
     int BingosAvailable() const { return bingosAvailable_; }
     int BingosMissed() const { return bingosMissed_; }
+    int OffRuleClicks() const { return offRuleClicks_; }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
 private:
@@ -60,6 +64,7 @@ private:
     int tokensShown_ = 0;
     int bingosAvailable_ = 0;
     int bingosMissed_ = 0;
+    int offRuleClicks_ = 0;
 };
 
 }  // namespace dw::practice

@@ -7,20 +7,52 @@ Point Centre(const Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-}  // namespace
-
-std::optional<Point> NextMove(const TableView& v) {
-    switch (v.screen) {
+// The one button of a screen other than the board, if it has one.
+std::optional<Rect> ScreenButton(Screen screen) {
+    switch (screen) {
         case Screen::ResumeDialog:
-            return Centre(kResumeButton);
+            return kResumeButton;
         case Screen::OkDialog:
-            return Centre(kOkButton);
+            return kOkButton;
         case Screen::EndOfGame:
-            return Centre(kEndButton);
-        case Screen::Board:
-            break;
+            return kEndButton;
         default:
             return std::nullopt;
+    }
+}
+
+// What a click at the point hits on the screen the view shows: a cell
+// (slot * 100 + cell index), the bingo button, or the screen's button.
+std::optional<int> TargetOf(const TableView& v, Point p) {
+    if (v.screen != Screen::Board) {
+        const std::optional<Rect> button = ScreenButton(v.screen);
+        if (!button || !button->Contains(p)) return std::nullopt;
+        return 1000 + static_cast<int>(v.screen);
+    }
+    for (int slot = 0; slot < kMaxCards; ++slot) {
+        if (!SlotInPlay(v.cardCount, slot)) continue;
+        for (int column = 0; column < kColumns; ++column)
+            for (int row = 0; row < kRows; ++row)
+                if (CellBox(v.cardCount, slot, column, row).Contains(p))
+                    return slot * 100 + CellIndex(column, row);
+    }
+    return BingoButtonRect(v.cardCount).Contains(p) ? std::optional(999) : std::nullopt;
+}
+
+}  // namespace
+
+bool IsFirstMove(const TableView& view, Point click) {
+    const std::optional<Point> move = NextMove(view);
+    if (!move) return false;
+    const std::optional<int> target = TargetOf(view, click);
+    return target && target == TargetOf(view, *move);
+}
+
+std::optional<Point> NextMove(const TableView& v) {
+    if (v.screen != Screen::Board) {
+        const std::optional<Rect> button = ScreenButton(v.screen);
+        if (!button) return std::nullopt;
+        return Centre(*button);
     }
     for (int slot = 0; slot < kMaxCards; ++slot) {
         if (!SlotInPlay(v.cardCount, slot)) continue;

@@ -15,6 +15,10 @@ namespace dw::practice {
 // The game point the player would click now, if any.
 std::optional<Point> NextMove(const TableView& view);
 
+// Whether a click at the game point hits what NextMove(view) would click:
+// the same cell or the same button. False when there is no next move.
+bool IsFirstMove(const TableView& view, Point click);
+
 // Clicks the next move, if any; returns whether it clicked.
 bool PlayOneStep(PracticeTable& table);
 

@@ -46,11 +46,13 @@ constexpr LitStyle LitStyleOfAge(int age) {
 struct Card {
     std::array<int, kCellsPerCard> numbers{};  // CellIndex order; 0 in the centre
     CellSet daubed = 0;
+    friend bool operator==(const Card&, const Card&) = default;
 };
 
 struct Opponent {
     std::string name;
     int toGo = 5;  // cells the opponent's best card still needs
+    friend bool operator==(const Opponent&, const Opponent&) = default;
 };
 
 // Deliberate flaws of the next frames, to exercise a reader's robustness.
@@ -62,6 +64,7 @@ struct Imperfections {
                            // recognition test of the assistant still holds
     unsigned noiseSeed = 1;
     int hiddenLitNumber = 0;  // a called number drawn unlit (for one frame)
+    friend bool operator==(const Imperfections&, const Imperfections&) = default;
 };
 
 struct TableView {
@@ -82,6 +85,7 @@ struct TableView {
                           // an interlude (0-3) or an end button (0-1)
     std::array<Opponent, 3> opponents{};
     Imperfections flaws{};
+    friend bool operator==(const TableView&, const TableView&) = default;
 };
 
 }  // namespace dw::practice

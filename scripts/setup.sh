@@ -15,6 +15,10 @@ packages=(
     libpng-dev
     imagemagick xdotool python3
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    chromium firefox-esr curl
+    # The reference of the benchmark figures only, never linked into Daubwise.
+    libopencv-dev
+    qt6-multimedia-dev libssl-dev openssl ca-certificates trayer
 )
 
 missing=()

@@ -61,15 +61,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() { # wait_for TENTHS COMMAND...
-    local tenths="$1"
-    shift
-    for ((t = 0; t < tenths; t++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# wait_for and judge_play; the desktop here is Xvfb alone, without openbox:
+# Wine manages its own windows' stacking and activation.
+source "$repo/scripts/x11-desktop.sh"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
@@ -119,9 +113,7 @@ say "daubwise-cli.exe: $summary (exit $status)"
 final="$(cat "$referee")"
 say "referee: $final"
 
-source "$repo/scripts/play-checks.sh"
-if ! check_play wine-tests "$status" "$summary" "$final" "$games"; then
-    grep -h "wrong click" "$work/practice.err" >&2 || true
+if ! judge_play wine-tests-e2e "$games" "$status" "$summary" "$final" "$work/practice.err"; then
     tail -5 "$work/cli.err" >&2 || true
     failed=$((failed + 1))
 else

@@ -45,3 +45,34 @@ start_x11_desktop() {
     pids+=($!)
     wait_for 150 x11_probe_mapped || fail "openbox does not map windows"
 }
+
+# The verdict on a play of the practice table: compares daubwise-cli's exit
+# status and summary line with the referee's final line, prints the closing
+# line and returns 0 on a pass.
+#   judge_play NAME GAMES STATUS SUMMARY FINAL PRACTICE_ERR
+_value() { # _value KEY LINE
+    sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"
+}
+
+judge_play() {
+    local name="$1" games="$2" status="$3" summary="$4" final="$5" practice_err="$6"
+    local failed=0
+    _check() { # _check WHAT ACTUAL EXPECTED
+        if [[ "$2" != "$3" ]]; then
+            echo "$name: FAIL: $1 is '$2', expected '$3'" >&2
+            failed=1
+        fi
+    }
+    _check "daubwise-cli's exit code" "$status" 0
+    _check "games counted" "$(_value games "$summary")" "$games"
+    _check "rounds the referee saw end" "$(_value rounds "$final")" "$games"
+    _check "tokens counted" "$(_value tokens "$summary")" "$(_value tokens "$final")"
+    _check "wrong clicks" "$(_value wrong_clicks "$final")" 0
+    if ((failed)); then
+        # The practice table says what each wrong click hit.
+        grep -h "wrong click" "$practice_err" >&2 || true
+        echo "$name: 0 passed, 1 failed"
+        return 1
+    fi
+    echo "$name: 1 passed, 0 failed"
+}

@@ -81,11 +81,4 @@ wait "$practice_pid" || { say "daubwise-practice failed: $(cat "$work/practice.e
 final="$(cat "$work/practice.out")"
 say "referee: $final"
 
-source "$repo/scripts/play-checks.sh"
-if ! check_play x11-e2e "$status" "$summary" "$final" "$games"; then
-    # The practice table says what each wrong click hit.
-    grep -h "wrong click" "$work/practice.err" >&2 || true
-    echo "x11-e2e: 0 passed, 1 failed"
-    exit 1
-fi
-echo "x11-e2e: 1 passed, 0 failed"
+judge_play x11-e2e "$games" "$status" "$summary" "$final" "$work/practice.err"

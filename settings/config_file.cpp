@@ -66,6 +66,9 @@ bool CConfig::WriteInt(std::string_view section, std::string_view key, int value
 
 bool CConfig::WriteStrings(std::string_view section,
                            const std::vector<std::pair<std::string, std::string>>& entries) const {
+    // Another Daubwise saving at the same moment would otherwise read the
+    // file before this replacement and undo it with its own.
+    const auto lock = LockTextFile(file_);
     // A file that exists but cannot be read must not be replaced by one that
     // holds only these keys.
     const auto old = ReadTextFile(file_);

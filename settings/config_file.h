@@ -3,8 +3,9 @@
 //
 // Every call goes to the file at once: a CConfig holds no open file and no
 // cache, so objects are cheap and short-lived (make one on the stack, use
-// it, drop it). Only the user-interface thread uses the settings file; there
-// is no locking. Nothing here throws or reports: a missing or unreadable
+// it, drop it). Each write holds the file's advisory lock (LockTextFile)
+// from reading the file to replacing it, so that two programs saving at
+// once never undo each other's changes. Nothing here throws or reports: a missing or unreadable
 // file reads as empty, a failed write returns false and the caller goes on.
 //
 // How the file reads (the user edits it by hand, so anything may be in it):

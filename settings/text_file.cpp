@@ -1,11 +1,13 @@
 #include "settings/text_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "platform/open_file.h"
 
@@ -27,13 +29,46 @@ struct NewFile {
     FileHandle handle;
 };
 
+// The name of a temporary file beside `neighbour`: "." + its name + ".",
+// eight hex digits and ".tmp".
+std::string TemporaryName(const fs::path& neighbour, unsigned number) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", number);
+    return "." + neighbour.filename().string() + suffix;
+}
+
+bool IsTemporaryOf(const fs::path& candidate, const fs::path& file) {
+    const std::string name = candidate.filename().string();
+    const std::string sample = TemporaryName(file, 0);
+    if (name.size() != sample.size()) return false;
+    const std::size_t digits = sample.size() - 12;  // the first of the eight hex digits
+    if (name.compare(0, digits, sample, 0, digits) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0) {
+        return false;
+    }
+    for (std::size_t i = digits; i < digits + 8; ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+// Temporary files of this file that a writer killed mid-write left behind.
+void RemoveStaleTemporaries(const fs::path& file) {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (IsTemporaryOf(entry.path(), file) && entry.is_regular_file(error)) {
+            stale.push_back(entry.path());
+        }
+    }
+    for (const fs::path& path : stale) fs::remove(path, error);
+}
+
 NewFile CreateUniqueFileBeside(const fs::path& neighbour) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
         fs::path path = neighbour;
-        path.replace_filename("." + neighbour.filename().string() + suffix);
+        path.replace_filename(TemporaryName(neighbour, static_cast<unsigned>(entropy())));
         if (FileHandle handle{OpenFile(path, "wbx")}) {
             return {std::move(path), std::move(handle)};
         }
@@ -98,13 +133,14 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
     // has made read-only has to be checked for first.
     if (fs::exists(target, error) && !FileHandle{OpenFile(target, "ab")}) return false;
 
+    RemoveStaleTemporaries(target);
     NewFile temporary = CreateUniqueFileBeside(target);
     if (!temporary.handle) return false;
     RemoveOnExit cleanup(temporary.path);
 
     std::FILE* out = temporary.handle.get();
     const bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size() &&
-                         std::fflush(out) == 0;
+                         std::fflush(out) == 0 && SyncFileToDisk(out);
     // fclose reports the errors that buffered writing could only defer.
     const bool closed = std::fclose(temporary.handle.release()) == 0;
     if (!written || !closed) return false;
@@ -112,10 +148,17 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
     const fs::file_status old = fs::status(target, error);
     if (fs::is_regular_file(old)) fs::permissions(temporary.path, old.permissions(), error);
 
-    fs::rename(temporary.path, target, error);
-    if (error) return false;
+    if (!RenameReplacing(temporary.path, target)) return false;
     cleanup.Keep();
+    // The rename itself is durable only once the folder is.
+    SyncFolderToDisk(target.parent_path());
     return true;
+}
+
+std::unique_ptr<ExclusiveFileLock> LockTextFile(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    EnsureFolder(folder);
+    return std::make_unique<ExclusiveFileLock>(folder);
 }
 
 bool CanCreateFilesIn(const fs::path& folder) {

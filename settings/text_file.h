@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_safety.h"
 
 namespace dw {
 
@@ -24,7 +27,20 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 // cannot be written to (read-only) is not replaced. Returns false, with
 // the old file untouched and no temporary file left behind, when any step
 // fails.
+//
+// The new file is flushed to the disk before it takes the name, and the
+// folder after, so that after a power cut the file holds the old contents or
+// the new ones. Temporary files that an earlier writer of this file left when
+// it died are removed first; so writers that may run at once hold
+// LockTextFile around their read-modify-replace.
 bool ReplaceTextFile(const std::filesystem::path& file, std::string_view contents);
+
+// Takes the exclusive advisory lock of a file for one read-modify-replace:
+// the lock of the folder that holds it (made when missing), since the file
+// itself is replaced by every write and a lock on it would go with the old
+// one. Other processes and threads that ask for it wait. Not Held() when the
+// folder cannot be made or opened (where writing fails anyway).
+std::unique_ptr<ExclusiveFileLock> LockTextFile(const std::filesystem::path& file);
 
 // True when a new file can be created in the folder; checked by creating and
 // removing one, because permission bits alone do not tell (owner, root,

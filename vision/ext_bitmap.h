@@ -2,8 +2,8 @@
 // memory access and compared with one another under a colour tolerance.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/pixel_image.h"
@@ -22,15 +22,25 @@ PixelImage LoadTemplateImage(int resourceId);
 // The compiled-in bitmap of an id, whatever the user's pack holds.
 PixelImage LoadCompiledImage(int resourceId);
 
-// A captured frame or a template. Rows are kept bottom-up, the first row in
-// memory being the picture's bottom row, because PixelAt's bounds check is a
-// check of the linear position in that memory (see PixelAt).
+// A captured frame or a template. Its pixels are its own, or a view of
+// pixels that belong to someone else (a frame read where the window
+// snapshot holds it). Reads outside the picture follow the rule of a
+// bottom-up bitmap whose bounds check is a check of the linear position in
+// its memory (see PixelAt), wherever the pixels lie.
 class CExtBitmap {
 public:
+    CExtBitmap() = default;
+    CExtBitmap(const CExtBitmap& other);
+    CExtBitmap& operator=(const CExtBitmap& other);
+    CExtBitmap(CExtBitmap&& other) noexcept;
+    CExtBitmap& operator=(CExtBitmap&& other) noexcept;
+    ~CExtBitmap() = default;
+
     // Fills the bitmap with the screen content of a rectangle. Negative
     // coordinates are cut to 0 (right and bottom are not cut to the screen);
     // false and an empty bitmap for a rectangle that is then empty or when the
     // copy fails. Reports the display's bits per pixel whenever it copies.
+    // The bitmap's own memory is reused from one capture to the next.
     bool CaptureScreen(Screen& screen, const Rect& rect, int& bitsPerPixel);
 
     // Fills the bitmap with a bitmap resource (LoadTemplateImage); false and
@@ -40,15 +50,21 @@ public:
     // Fills the bitmap with a copy of a picture.
     void Assign(const PixelImage& picture);
 
+    // Shows pixels that belong to someone else without copying them: the
+    // picture's top-left pixel, its size, and the distance between its rows
+    // in pixels (0x00RRGGBB). They must stay as they are while it is read.
+    void View(const PixelImage::Pixel* topLeft, int width, int height, std::ptrdiff_t stride);
+
     // The colour (0x00BBGGRR) at (x, y), y counted from the top; 0 outside.
-    // Only the linear position in memory is checked: an x past the end of a
-    // row reads the start of the row above it, an x below 0 the end of the
-    // row below.
+    // Only the linear position in a bottom-up memory is checked: an x past
+    // the end of a row reads the start of the row above it, an x below 0 the
+    // end of the row below.
     Colour PixelAt(int x, int y) const {
-        const std::int64_t offset =
-            std::int64_t{x} + std::int64_t{width_} * (std::int64_t{height_} - 1 - y);
-        if (offset < 0 || offset >= static_cast<std::int64_t>(pixels_.size())) return 0;
-        return PixelImage::ToColour(pixels_[static_cast<std::size_t>(offset)]);
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(height_)) {
+            return PixelImage::ToColour(top_[y * stride_ + x]);
+        }
+        return PixelOutside(x, y);
     }
 
     // True when this template, its top-left pixel laid on (x, y) of the
@@ -63,14 +79,19 @@ public:
     void DrawTransparent(PixelImage& target, int x, int y, Colour key, bool useGivenKey) const;
 
     Size GetSize() const { return {width_, height_}; }
-    bool IsEmpty() const { return pixels_.empty(); }
+    bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
 
 private:
     void Clear();
+    void ShowOwn();
+    Colour PixelOutside(int x, int y) const;
+    bool MatchesInside(const CExtBitmap& frame, int x, int y, Colour key, double tolerance) const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<PixelImage::Pixel> pixels_;  // bottom-up rows, no padding
+    const PixelImage::Pixel* top_ = nullptr;  // the top-left pixel
+    std::ptrdiff_t stride_ = 0;               // pixels from one row to the next
+    PixelImage own_;                          // the pixels, when they are the bitmap's own
 };
 
 }  // namespace dw

@@ -6,6 +6,8 @@
 #include "engine/game_coordinates.h"
 #include "vision/colour_ops.h"
 #include "vision/ext_bitmap.h"
+#include "vision/scaled_game.h"
+#include "vision/visible_region.h"
 #include "vision/window_discovery.h"
 
 namespace dw {
@@ -13,8 +15,13 @@ namespace {
 
 constexpr int kAnchorTolerance = 25;
 constexpr int kEdgeTolerance = 35;
+// Resampled pixels differ more from the template than the game's own.
+constexpr int kScaledTolerance = 40;
 constexpr std::uint32_t kSettleMs = 3000;
 constexpr int kFontId = 2001;
+// Where the end-screen button's edge is searched, around the anchor
+// (inclusive offsets).
+constexpr Rect kEndButtonSearch{-69, -24, 142, 69};
 
 std::int64_t PackPoint(Point p) {
     return static_cast<std::int64_t>(static_cast<std::uint32_t>(p.x)) << 32 |
@@ -81,20 +88,33 @@ bool ClickInRect(Platform& platform, std::minstd_rand& random, WindowId window, 
     const Point target{left + static_cast<int>(random() % static_cast<unsigned>(right - left)),
                        top + static_cast<int>(random() % static_cast<unsigned>(bottom - top))};
     const Point userCursor = input.CursorPosition();
+    WindowSystem& windows = platform.Windows();
+    const Rect windowAtAim = windows.WindowRect(window);
+    const Point screenTarget = WindowToScreen(windows, window, target);
 
-    input.MoveCursor(WindowToScreen(platform.Windows(), window, target));
+    // The press goes only where the window is on view and unmoved, asked
+    // before the aim and again once the cursor is there.
+    const auto stillTheWindow = [&] {
+        return windows.WindowRect(window) == windowAtAim &&
+               WindowTakesPressAt(windows, platform.GetScreen(), window, screenTarget);
+    };
+    if (!stillTheWindow()) return false;
+    input.MoveCursor(screenTarget);
     clock.Sleep(delayBeforeMs);
+    bool pressed = false;
     for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
         if (click > 0) clock.Sleep(10);
+        if (!stillTheWindow() || input.IsButtonDown(PrimaryButton(input))) break;
         input.SetButton(physical, true);
         clock.Sleep(8 + static_cast<std::uint32_t>(random() % 8));
         input.SetButton(physical, false);
+        pressed = true;
     }
     if (restoreCursor) {
         clock.Sleep(delayAfterMs);
         input.MoveCursor(userCursor);
     }
-    return true;
+    return pressed;
 }
 
 GameScreen::GameScreen(Platform& platform)
@@ -105,6 +125,9 @@ GameScreen::GameScreen(Platform& platform)
     for (const int id : {kAnchorTemplateA, kAnchorTemplateB, kAnchorTemplateC}) {
         templates_[id] = LoadTemplateImage(id);
     }
+    patch_ = SearchTemplate(templates_[kAnchorTemplateA]);
+    edge_ = SearchTemplate(templates_[kAnchorTemplateB]);
+    otherEdge_ = SearchTemplate(templates_[kAnchorTemplateC]);
 }
 
 GameScreen::~GameScreen() = default;
@@ -135,11 +158,16 @@ bool GameScreen::FindGameWindow() {
     WindowSystem& windows = platform_.Windows();
     const WindowId desktop = windows.DesktopWindow();
     window_ = kNoWindow;
-    if (lockedWindow_ != kNoWindow && windows.Exists(lockedWindow_) &&
-        windows.IsVisible(lockedWindow_) && !windows.IsMinimised(lockedWindow_) &&
-        lockedWindow_ != desktop) {
-        window_ = lockedWindow_;
-        return true;
+    if (lockedWindow_ != kNoWindow) {
+        if (IsCandidateWindow(windows, lockedWindow_) && lockedWindow_ != desktop) {
+            window_ = lockedWindow_;
+            return true;
+        }
+        // Closed, minimised or too small: dropped with its anchor, so that no
+        // other window is confirmed by it; the next call searches afresh.
+        lockedWindow_ = kNoWindow;
+        Fail();
+        return false;
     }
 
     // The topmost candidate is taken; Daubwise's own window is never one.
@@ -151,9 +179,10 @@ bool GameScreen::FindGameWindow() {
     window_ = candidate;
     const Point anchor = GetAnchor();
     if (anchor == Point{}) return true;
-    if (lockedWindow_ == kNoWindow) {
-        // Only a window that really shows the anchor point (nothing covers
-        // the game there) is confirmed as the game window.
+    if (lockedWindow_ == kNoWindow && candidate == anchorWindow_) {
+        // Only the window the anchor was found in, and only where it really
+        // shows the anchor point (nothing covers the game there), is
+        // confirmed as the game window.
         const Point screen = WindowToScreen(windows, candidate, anchor);
         if (TopLevelOf(windows, windows.WindowAt(screen)) == candidate) lockedWindow_ = candidate;
     }
@@ -242,31 +271,56 @@ bool GameScreen::Locate() {
             break;
     }
 
-    snapshot_.CaptureWindowArea(window);
-    Point p;
-    bool located = FindResourceTemplate(window, kAnchorTemplateA, p, region.left, region.top,
-                                        region.right, region.bottom, kAnchorTolerance);
-    if (!located) {
-        located = SearchEndButton({region.left, region.top}, {region.right, region.bottom}, p);
+    // Only what is searched and read is copied from the screen. A followed
+    // anchor is read right after: its game area, with the end button's
+    // search around it, is copied at once with the search region.
+    snapshot_.BeginWindowArea(window);
+    if (phase_ == 7) {
+        const Rect area = GameAreaRect({0, 0, 0, 0}, lastFound_);
+        snapshot_.CopyRegion(
+            std::min({area.left, lastFound_.x + kEndButtonSearch.left, region.left}),
+            std::min({area.top, lastFound_.y + kEndButtonSearch.top, region.top}),
+            std::max({area.right - 1, lastFound_.x + kEndButtonSearch.right, region.right}),
+            std::max({area.bottom - 1, lastFound_.y + kEndButtonSearch.bottom, region.bottom}));
     }
-    if (!located) {
+    Point p;
+    if (!SearchAnchor(region, true, p)) {
+        // A whole round of searches has missed: the game may be there at
+        // another scale.
+        if (phase_ == 6) CheckScaledGame(window, w, h);
         Fail();
         return false;
     }
+    scaledPercent_ = 0;
     lastFound_ = p;
     anchor_ = PackPoint(p);
+    anchorWindow_ = window;
     found_ = true;
     return true;
 }
 
-bool GameScreen::SearchEndButton(Point region0, Point region1, Point& found) {
-    const WindowId window = window_;
-    Point p;
-    const bool edge = FindResourceTemplate(window, kAnchorTemplateB, p, region0.x, region0.y,
-                                           region1.x, region1.y, kEdgeTolerance) ||
-                      FindResourceTemplate(window, kAnchorTemplateC, p, region0.x, region0.y,
-                                           region1.x, region1.y, kEdgeTolerance);
-    if (!edge || !PassesButtonTest(p, kEdgeTolerance)) return false;
+void GameScreen::CheckScaledGame(WindowId window, int width, int height) {
+    const PixelImage whole = snapshot_.CropRegion(window, 0, 0, width, height);
+    scaledPercent_ = FindScaledPattern(whole, templates_[kAnchorTemplateA], kScaledTolerance);
+}
+
+int GameScreen::ScaledGamePercent() const {
+    return scaledPercent_.load();
+}
+
+bool GameScreen::SearchAnchor(const Rect& region, bool withPatch, Point& found) {
+    const PixelView view =
+        snapshot_.RegionView(region.left, region.top, region.right, region.bottom);
+    const AnchorFinds finds = FindAnchors(view, withPatch ? &patch_ : nullptr, kAnchorTolerance,
+                                          edge_, otherEdge_, kEdgeTolerance);
+    if (finds.patch) {
+        found = {finds.patch->x + region.left, finds.patch->y + region.top};
+        return true;
+    }
+    const std::optional<Point> edge = finds.edge ? finds.edge : finds.otherEdge;
+    if (!edge) return false;
+    const Point p{edge->x + region.left, edge->y + region.top};
+    if (!PassesButtonTest(p, kEdgeTolerance)) return false;
     found = p;
     return true;
 }
@@ -305,7 +359,9 @@ char GameScreen::CheckEndButton(bool click) {
     std::lock_guard lock(Mutex());
     const Point anchor = GetAnchor();
     Point p;
-    if (!SearchEndButton({anchor.x - 69, anchor.y - 24}, {anchor.x + 142, anchor.y + 69}, p)) {
+    const Rect search{anchor.x + kEndButtonSearch.left, anchor.y + kEndButtonSearch.top,
+                      anchor.x + kEndButtonSearch.right, anchor.y + kEndButtonSearch.bottom};
+    if (!SearchAnchor(search, false, p)) {
         return '.';
     }
     if (click) {
@@ -316,7 +372,14 @@ char GameScreen::CheckEndButton(bool click) {
         const int top = std::max(p.y - 6, area.top);
         const int right = std::min(p.x + 123, area.right);
         const int bottom = std::min(p.y + 21, area.bottom);
-        ClickInRect(platform_, random_, window_, left, top, right, bottom, 0, true, false, 0, 0);
+        // A button not wholly on view is not clicked at all.
+        const Point origin = WindowToScreen(platform_.Windows(), window_, {0, 0});
+        const Rect onScreen{origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+        if (VisibleRegion::OfWindow(platform_.Windows(), platform_.GetScreen(), window_)
+                .Shows(onScreen)) {
+            ClickInRect(platform_, random_, window_, left, top, right, bottom, 0, true, false, 0,
+                        0);
+        }
     }
     return 'X';
 }
@@ -333,8 +396,13 @@ bool GameScreen::CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame) {
     const Rect inWindow{screenRect.left - window.left, screenRect.top - window.top,
                         screenRect.right - window.left, screenRect.bottom - window.top};
     if (inWindow.right > shot.width || inWindow.bottom > shot.height) return false;
-    frame.Assign(snapshot_.CropRegion(window_, inWindow.left, inWindow.top, inWindow.right - 1,
-                                      inWindow.bottom - 1));
+    if (!snapshot_.CopyRegion(inWindow.left, inWindow.top, inWindow.right - 1,
+                              inWindow.bottom - 1)) {
+        return false;
+    }
+    const PixelImage& image = snapshot_.Image();
+    frame.View(image.Row(inWindow.top) + inWindow.left, inWindow.Width(), inWindow.Height(),
+               image.Width());
     return true;
 }
 

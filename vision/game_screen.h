@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "vision/anchor_search.h"
 #include "vision/ext_bitmap.h"
 #include "vision/text_recog.h"
 #include "vision/window_snapshot.h"
@@ -43,7 +44,9 @@ Point WindowToScreen(const WindowSystem& windows, WindowId window, Point windowP
 // (left, top)-(right, bottom), right and bottom never hit. `button` is 0 for
 // the primary button and 1 for the secondary one (the user's swap setting
 // applies). Refuses without input, returning false, when the window is gone
-// or the user is holding the primary button. The button always goes up
+// or the user is holding the primary button, and presses only while the
+// window is on view under the target and unmoved, asked before the aim and
+// again right before each press (false when no press was made). The button always goes up
 // again once it went down. With `restoreCursor` the cursor is put back
 // where it was.
 bool ClickInRect(Platform& platform, std::minstd_rand& random, WindowId window, int left, int top,
@@ -73,14 +76,20 @@ public:
     // The number the end screen shows up and to the left of the anchor; 0
     // when none is read.
     int ReadNumber();
-    // The pixels of a screen rectangle as the last Locate copied them, so a
-    // frame read right after it needs no second copy of the screen. False
-    // (and the frame untouched) when that copy does not hold the whole
-    // rectangle: it leaves the window or lies left of or above the screen.
+    // The pixels of a screen rectangle as the last Locate's snapshot holds
+    // them, so a frame read right after it needs no second copy of the
+    // screen: the frame shows them in place, valid while Mutex() is held and
+    // until the next Locate. False (and the frame untouched) when the
+    // snapshot cannot hold the whole rectangle (it leaves the window or lies
+    // left of or above the screen) or its copy failed.
     bool CopyFromSnapshot(const Rect& screenRect, CExtBitmap& frame);
 
     // A newly met game window whose zoom reset is still pending.
     bool WindowSettling() const;
+    // The scale in percent at which the last whole search of the window saw
+    // the game drawn (not 100: zoomed or scaled, so never matched); 0 when
+    // not seen so, and again once the game is located.
+    int ScaledGamePercent() const;
     // The program's own main window is never taken for the game.
     void SetOwnMainWindow(WindowId window);
 
@@ -94,9 +103,13 @@ public:
     std::recursive_mutex& Mutex();
 
 private:
-    bool SearchEndButton(Point region0, Point region1, Point& found);
+    // Template A (with `withPatch`), else B, else C, searched in one pass
+    // over the region (window coordinates, inclusive); a find of B or C must
+    // pass the button test.
+    bool SearchAnchor(const Rect& region, bool withPatch, Point& found);
     bool PassesButtonTest(Point p, int tolerance);
     void ResetZoomIfSettled(WindowId window);
+    void CheckScaledGame(WindowId window, int width, int height);
     void Fail();
 
     Platform& platform_;
@@ -104,14 +117,20 @@ private:
     TextRecog recogniser_;
     std::minstd_rand random_;
     std::map<int, PixelImage> templates_;
+    SearchTemplate patch_;      // template A
+    SearchTemplate edge_;       // template B
+    SearchTemplate otherEdge_;  // template C
 
     // Read without the lock by the board (game rectangle, clicks).
     std::atomic<WindowId> window_{kNoWindow};
     std::atomic<std::int64_t> anchor_{0};
     std::atomic<bool> windowSettling_{false};
+    std::atomic<int> scaledPercent_{0};
 
     // Search state, guarded by the snapshot's mutex.
     WindowId lockedWindow_ = kNoWindow;
+    // The window in which the anchor was last found.
+    WindowId anchorWindow_ = kNoWindow;
     WindowId ownMainWindow_ = kNoWindow;
     Point lastFound_{};
     int phase_ = 0;

@@ -33,8 +33,11 @@ bool ContainsAny(std::string_view text, const std::array<std::string_view, N>& p
                        [text](std::string_view part) { return Contains(text, part); });
 }
 
-bool IsCandidate(const WindowSystem& windows, WindowId window) {
-    if (!windows.IsVisible(window) || windows.IsMinimised(window)) return false;
+}  // namespace
+
+bool IsCandidateWindow(const WindowSystem& windows, WindowId window) {
+    if (!windows.Exists(window) || !windows.IsVisible(window) || windows.IsMinimised(window))
+        return false;
     const std::string title = Cut(windows.Title(window), kTitleLimit);
     if (title.empty()) return false;
     const std::string className = Cut(windows.ClassName(window), kClassNameLimit);
@@ -50,12 +53,10 @@ bool IsCandidate(const WindowSystem& windows, WindowId window) {
     return rect.Width() > 450 && rect.Height() > 400;
 }
 
-}  // namespace
-
 std::vector<WindowId> ListCandidateWindows(const WindowSystem& windows, WindowId ownWindow) {
     std::vector<WindowId> candidates;
     for (WindowId window : windows.TopLevelWindows()) {
-        if (window != ownWindow && IsCandidate(windows, window)) candidates.push_back(window);
+        if (window != ownWindow && IsCandidateWindow(windows, window)) candidates.push_back(window);
     }
     return candidates;
 }

@@ -16,6 +16,9 @@ namespace dw {
 std::vector<WindowId> ListCandidateWindows(const WindowSystem& windows,
                                            WindowId ownWindow = kNoWindow);
 
+// Whether one window passes the candidate tests above (it exists, too).
+bool IsCandidateWindow(const WindowSystem& windows, WindowId window);
+
 // The top-level ancestor of a window (the window itself when it is one);
 // kNoWindow for kNoWindow.
 WindowId TopLevelOf(const WindowSystem& windows, WindowId window);

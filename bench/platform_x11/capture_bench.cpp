@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/ratios/memcpy_reference.h"
+#include "bench/ratios/ratio_report.h"
 #include "platform/x11/x11_platform.h"
 #include "tests/platform_x11/test_display.h"
 
@@ -35,8 +37,11 @@ void Capture(benchmark::State& state, int width, int height, bool sharedMemory) 
     }
     dw::Screen& screen = platform->GetScreen();
     const dw::Rect rect{0, 0, width, height};
+    // Into memory kept from one copy to the next, as the snapshot and the
+    // frame are kept.
+    dw::PixelImage copy(width, height);
     for (auto _ : state) {
-        dw::PixelImage copy = screen.Capture(rect);
+        benchmark::DoNotOptimize(screen.CaptureInto(rect, copy, {0, 0}));
         benchmark::DoNotOptimize(copy.Data());
     }
     if (platform->UsesSharedMemory() != sharedMemory) {
@@ -51,6 +56,21 @@ BENCHMARK_CAPTURE(Capture, Window1280x1024Shm, 1280, 1024, true)->Unit(benchmark
 BENCHMARK_CAPTURE(Capture, Window1280x1024GetImage, 1280, 1024, false)
     ->Unit(benchmark::kMicrosecond);
 
+// The physical limit of a frame copy: one pass over its bytes.
+void BM_MemcpyFrame535x489(benchmark::State& state) {
+    dw::bench::MemcpyReference(state, std::size_t{535} * 489 * 4);
+}
+BENCHMARK(BM_MemcpyFrame535x489)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return dw::bench::RunAndPrintRatios(
+        argc, argv,
+        {
+            {"MIT-SHM capture of 535 x 489 / XGetImage of the same area", "Capture/Frame535x489Shm",
+             "Capture/Frame535x489GetImage", 0.33, true},
+            {"MIT-SHM capture of 535 x 489 / memcpy of the same bytes", "Capture/Frame535x489Shm",
+             "BM_MemcpyFrame535x489", 2, true},
+        });
+}

@@ -98,6 +98,7 @@ WindowId VirtualDesktop::AddWindow(WindowSpec spec, WindowId parent) {
     const bool focus = !parentWindow && window.spec.visible && !window.spec.minimised &&
                        TakesFocus(window.spec.type);
     windows_.emplace(id, std::move(window));
+    KeepTopmostOnTop();
     if (focus) foreground_ = id;
     return id;
 }
@@ -144,7 +145,9 @@ bool VirtualDesktop::SetMinimised(WindowId window, bool minimised) {
 bool VirtualDesktop::SetContent(WindowId window, std::shared_ptr<WindowContent> content) {
     const auto lock = Enter();
     if (!IsOrdinary(window)) return false;
-    Find(window)->spec.content = std::move(content);
+    Window& w = *Find(window);
+    w.spec.content = std::move(content);
+    w.painted = false;
     return true;
 }
 
@@ -250,6 +253,18 @@ WindowId VirtualDesktop::WindowAt(Point screen) const {
     return HitTest(screen);
 }
 
+std::vector<Rect> VirtualDesktop::RectsAbove(WindowId window) const {
+    const auto lock = Enter();
+    std::vector<Rect> above;
+    if (!IsOrdinary(window)) return above;
+    const WindowId top = TopLevel(window);
+    for (WindowId other : stack_) {
+        if (other == top) break;
+        if (IsShown(other)) above.push_back(ScreenRectOf(other));
+    }
+    return above;
+}
+
 WindowId VirtualDesktop::ForegroundWindow() const {
     const auto lock = Enter();
     return foreground_;
@@ -334,11 +349,17 @@ void VirtualDesktop::Raise(WindowId window) {
     for (const Window* w = Find(window); w; w = Find(w->parent)) {
         if (w->parent == kNoWindow) {
             MoveToFront(stack_, window);
+            KeepTopmostOnTop();
             return;
         }
         MoveToFront(Find(w->parent)->children, window);
         window = w->parent;
     }
+}
+
+void VirtualDesktop::KeepTopmostOnTop() {
+    std::stable_partition(stack_.begin(), stack_.end(),
+                          [this](WindowId w) { return Find(w)->spec.topmost; });
 }
 
 void VirtualDesktop::Activate(WindowId window) {

@@ -36,6 +36,10 @@ struct WindowSpec {
     WindowType type = WindowType::Normal;
     bool visible = true;
     bool minimised = false;
+    // Stays above every other top-level window, as notifications, tool
+    // windows and "always on top" windows do; raising another window never
+    // puts it above this one.
+    bool topmost = false;
     // What the window shows: the background colour, then the image at the
     // top-left corner over it, then whatever a live content provider paints.
     Colour background = MakeColour(255, 255, 255);
@@ -78,6 +82,10 @@ public:
     // anything, so every observer sees the change from that tick on. An action
     // may call any public function of the desktop.
     void At(std::uint32_t tick, std::function<void()> action);
+    // Runs an action right after the program's next cursor move, before the
+    // desktop answers any later call: a change that falls between the
+    // program's aim at a point and its press there.
+    void AfterNextProgramMove(std::function<void()> action);
 
     // Every input event so far, oldest first.
     std::vector<InputEvent> Events() const;
@@ -96,6 +104,7 @@ public:
     bool Exists(WindowId window) const override;
     WindowId DesktopWindow() const override;
     WindowId WindowAt(Point screen) const override;
+    std::vector<Rect> RectsAbove(WindowId window) const override;
     WindowId ForegroundWindow() const override;
     bool BringToTop(WindowId window) override;
     bool SetForeground(WindowId window) override;
@@ -105,6 +114,7 @@ public:
     int BitsPerPixel() const override;
     int DotsPerInch() const override;
     PixelImage Capture(const Rect& screenRect) override;
+    bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) override;
 
     // Input. Button presses go to the window under the cursor (a press also
     // raises and activates its top-level window, as a click does on a real
@@ -122,6 +132,9 @@ private:
         WindowSpec spec;
         WindowId parent = kNoWindow;
         std::vector<WindowId> children;  // Topmost first.
+        // The content's last picture, kept until it changes.
+        mutable PixelImage canvas;
+        mutable bool painted = false;
     };
     struct Scheduled {
         std::uint32_t since = 0;  // Tick when scheduled.
@@ -148,6 +161,7 @@ private:
     WindowId HitTest(Point screen) const;
     WindowId DeepestAt(WindowId window, Point screen) const;
     void Raise(WindowId window);
+    void KeepTopmostOnTop();
     void Activate(WindowId window);
     void RepairForeground();
     void CollectDescendants(WindowId window, std::vector<WindowId>& out) const;
@@ -176,6 +190,7 @@ private:
     std::vector<InputEvent> events_;
     mutable std::vector<Scheduled> scheduled_;
     std::uint64_t nextOrder_ = 0;
+    std::vector<std::function<void()>> afterProgramMove_;
 };
 
 }  // namespace dw

@@ -26,6 +26,16 @@ void VirtualDesktop::SetButtonsSwapped(bool swapped) {
 void VirtualDesktop::MoveCursor(Point screen) {
     const auto lock = Enter();
     MoveCursorLocked(screen, InputSource::Program);
+    // Due at once: they run at the start of the next call, before it looks.
+    for (auto& action : afterProgramMove_) {
+        scheduled_.push_back({clock_.TickCount(), 0, nextOrder_++, std::move(action)});
+    }
+    afterProgramMove_.clear();
+}
+
+void VirtualDesktop::AfterNextProgramMove(std::function<void()> action) {
+    const auto lock = Enter();
+    afterProgramMove_.push_back(std::move(action));
 }
 
 void VirtualDesktop::SetButton(MouseButton button, bool down) {

@@ -18,6 +18,11 @@ public:
     // Paints the whole window; the canvas has the window's current size.
     virtual void Paint(PixelImage& canvas) = 0;
 
+    // False when Paint would paint just what it painted last time: the
+    // desktop then shows that picture again without asking. By default every
+    // screen copy asks for a fresh picture.
+    virtual bool PictureChanged() { return true; }
+
     // A mouse button went down or up while the cursor was over the window.
     virtual void OnButton(MouseButton /*button*/, bool /*down*/, Point /*windowPoint*/) {}
 

@@ -98,6 +98,20 @@ WindowId Win32WindowSystem::WindowAt(Point screen) const {
     return window != nullptr ? ToId(window) : DesktopWindow();
 }
 
+std::vector<Rect> Win32WindowSystem::RectsAbove(WindowId window) const {
+    std::vector<Rect> above;
+    if (!Exists(window)) return above;
+    // GW_HWNDPREV walks from the game's top-level window towards the top of
+    // the z-order, through the topmost band as well.
+    for (HWND other = GetWindow(GetAncestor(ToHwnd(window), GA_ROOT), GW_HWNDPREV);
+         other != nullptr; other = GetWindow(other, GW_HWNDPREV)) {
+        if (!IsWindowVisible(other) || IsIconic(other)) continue;
+        const Rect rect = WindowRect(ToId(other));
+        if (!rect.IsEmpty()) above.push_back(rect);
+    }
+    return above;
+}
+
 WindowId Win32WindowSystem::ForegroundWindow() const {
     return ToId(GetForegroundWindow());
 }

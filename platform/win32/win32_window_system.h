@@ -32,6 +32,13 @@ public:
 
     WindowId DesktopWindow() const override;
     WindowId WindowAt(Point screen) const override;
+    // The window rectangle of each visible, not iconic window before the
+    // game's top-level window in the z-order (GW_HWNDPREV). The whole window
+    // rectangle, not DWM's extended frame bounds inside it: on Windows 10 and
+    // later the invisible resize borders between the two are drawn
+    // transparent yet take the mouse, so a click there would not reach the
+    // game.
+    std::vector<Rect> RectsAbove(WindowId window) const override;
     WindowId ForegroundWindow() const override;
     bool BringToTop(WindowId window) override;
     // True when the window is the foreground window afterwards. Windows lets

@@ -2,6 +2,10 @@
 
 #include <X11/Xutil.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstring>
 #include <unordered_map>
@@ -30,9 +34,23 @@ void CopyNativeXrgb(const XImage& image, PixelImage& target, int left, int top) 
     for (int y = 0; y < image.height; ++y) {
         const char* source = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line;
         PixelImage::Pixel* row = target.Row(top + y) + left;
-        std::memcpy(row, source, static_cast<std::size_t>(image.width) * sizeof(*row));
-        // The byte above depth 24 is not defined by the server.
-        for (int x = 0; x < image.width; ++x) row[x] &= 0x00FFFFFF;
+        // One pass: the byte above depth 24, which the server leaves
+        // undefined, is cleared on the way, four pixels at a time where
+        // SSE2 is there (the compiler leaves this loop scalar at -O2).
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
+        for (; x + 4 <= image.width; x += 4) {
+            const __m128i four = _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(source + static_cast<std::ptrdiff_t>(x) * 4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(four, colourBits));
+        }
+#endif
+        for (; x < image.width; ++x) {
+            PixelImage::Pixel pixel;
+            std::memcpy(&pixel, source + static_cast<std::ptrdiff_t>(x) * 4, sizeof(pixel));
+            row[x] = pixel & 0x00FFFFFF;
+        }
     }
 }
 

@@ -91,19 +91,47 @@ bool X11Screen::UsesSharedMemory() const {
 PixelImage X11Screen::Capture(const Rect& screenRect) {
     if (screenRect.IsEmpty()) return {};
     PixelImage image(screenRect.Width(), screenRect.Height());
+    if (!CaptureInto(screenRect, image, {0, 0})) return {};
+    return image;
+}
+
+bool X11Screen::CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
+    if (screenRect.IsEmpty()) return false;
     auto session = connection_.Begin();
-    const Size screen = RootSize();
-    // Only the part on the screen is asked for; the rest stays black.
-    const Rect area = Intersect(screenRect, {0, 0, screen.width, screen.height});
-    if (area.IsEmpty()) return image;
-    const Point at{area.left - screenRect.left, area.top - screenRect.top};
-    if (sharedMemory_) {
-        if (CaptureShared(session, area, image, at)) return image;
-        sharedMemory_ = false;
-        segment_.reset();
+    const Rect known{0, 0, rootSize_.width, rootSize_.height};
+    const bool withinKnown = Intersect(screenRect, known) == screenRect;
+    if (!withinKnown) rootSize_ = RootSize();
+    if (CopyArea(session, screenRect, target, at)) return true;
+    if (withinKnown) {
+        // A screen that shrank refuses a copy of what is no longer on it.
+        const Size now = RootSize();
+        if (now != rootSize_) {
+            rootSize_ = now;
+            if (CopyArea(session, screenRect, target, at)) return true;
+        }
     }
-    if (CapturePlain(area, image, at)) return image;
-    return {};
+    if (!sharedMemory_) return false;
+    // Shared memory itself failed: plain copies from now on.
+    sharedMemory_ = false;
+    sharedImage_.reset();
+    segment_.reset();
+    return CopyArea(session, screenRect, target, at);
+}
+
+bool X11Screen::CopyArea(Connection::Session& session, const Rect& screenRect, PixelImage& target,
+                         Point at) {
+    // Only the part on the screen is asked for; the rest is black.
+    const Rect area = Intersect(screenRect, {0, 0, rootSize_.width, rootSize_.height});
+    if (area != screenRect) {
+        for (int y = 0; y < screenRect.Height(); ++y) {
+            PixelImage::Pixel* row = target.Row(at.y + y) + at.x;
+            std::fill(row, row + screenRect.Width(), PixelImage::Pixel{0});
+        }
+    }
+    if (area.IsEmpty()) return true;
+    const Point to{at.x + area.left - screenRect.left, at.y + area.top - screenRect.top};
+    if (sharedMemory_) return CaptureShared(session, area, target, to);
+    return CapturePlain(area, target, to);
 }
 
 bool X11Screen::CaptureShared(Connection::Session& session, const Rect& area, PixelImage& target,
@@ -111,28 +139,31 @@ bool X11Screen::CaptureShared(Connection::Session& session, const Rect& area, Pi
     Display* display = connection_.Dpy();
     const int screen = connection_.ScreenNumber();
     Visual* visual = DefaultVisual(display, screen);
-    XShmSegmentInfo placeholder{};
-    BorrowedImageHandle image(
-        XShmCreateImage(display, visual, static_cast<unsigned int>(DefaultDepth(display, screen)),
-                        ZPixmap, nullptr, &placeholder, static_cast<unsigned int>(area.Width()),
-                        static_cast<unsigned int>(area.Height())));
-    if (!image) return false;
+    if (!sharedImage_ || sharedImage_->width != area.Width() ||
+        sharedImage_->height != area.Height()) {
+        XShmSegmentInfo placeholder{};
+        sharedImage_.reset(XShmCreateImage(
+            display, visual, static_cast<unsigned int>(DefaultDepth(display, screen)), ZPixmap,
+            nullptr, &placeholder, static_cast<unsigned int>(area.Width()),
+            static_cast<unsigned int>(area.Height())));
+        if (!sharedImage_) return false;
+    }
+    XImage* image = sharedImage_.get();
     const auto needed =
         static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height);
     if (!segment_ || segment_->Size() < needed) {
         // Room for a whole-screen copy at once, so that alternating frame
         // and window copies do not reallocate.
         segment_.reset();
-        const Size size = RootSize();
         const auto wholeScreen = static_cast<std::size_t>((image->bits_per_pixel + 7) / 8) *
-                                 static_cast<std::size_t>(size.width) *
-                                 static_cast<std::size_t>(size.height);
+                                 static_cast<std::size_t>(rootSize_.width) *
+                                 static_cast<std::size_t>(rootSize_.height);
         segment_ = ShmSegment::Create(session, display, std::max(needed, wholeScreen));
         if (!segment_) return false;
     }
     image->data = segment_->Data();
     image->obdata = reinterpret_cast<char*>(segment_->Info());
-    if (!XShmGetImage(display, connection_.Root(), image.get(), area.left, area.top, AllPlanes) ||
+    if (!XShmGetImage(display, connection_.Root(), image, area.left, area.top, AllPlanes) ||
         session.Failed()) {
         return false;
     }

@@ -25,20 +25,29 @@ public:
     // the server reports for the screen.
     int DotsPerInch() const override;
     PixelImage Capture(const Rect& screenRect) override;
+    bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) override;
 
     // Whether the next copy will go through shared memory.
     bool UsesSharedMemory() const;
 
 private:
+    // One copy with the root's size as last known; parts off the screen black.
+    bool CopyArea(Connection::Session& session, const Rect& screenRect, PixelImage& target,
+                  Point at);
     bool CaptureShared(Connection::Session& session, const Rect& area, PixelImage& target,
                        Point at);
     bool CapturePlain(const Rect& area, PixelImage& target, Point at);
     Size RootSize() const;
 
     const Connection& connection_;
-    // Both guarded by the connection's lock.
+    // All guarded by the connection's lock.
     bool sharedMemory_ = false;
     std::optional<ShmSegment> segment_;
+    // The shared-memory image of the last copy's size, kept for the next.
+    BorrowedImageHandle sharedImage_;
+    // The root window's size when last asked: asked again only for a copy
+    // that reaches past it, or when a copy fails (the screen shrank).
+    Size rootSize_;
 };
 
 }  // namespace dw::x11

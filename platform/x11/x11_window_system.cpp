@@ -320,6 +320,35 @@ WindowId X11WindowSystem::WindowAt(Point screen) const {
     }
 }
 
+std::vector<Rect> X11WindowSystem::RectsAbove(WindowId window) const {
+    auto session = connection_.Begin();
+    const Connection& c = connection_;
+    std::vector<Rect> above;
+    // The root's child that holds the window: its frame, or itself.
+    Window holder = ToXid(window);
+    for (;;) {
+        const Tree tree = QueryTree(c, holder);
+        if (!tree.ok) return above;
+        if (tree.parent == c.Root()) break;
+        holder = tree.parent;
+    }
+    const std::vector<Window> stack = QueryTree(c, c.Root()).children;  // bottom first
+    const auto at = std::find(stack.begin(), stack.end(), holder);
+    if (at == stack.end()) return above;
+    for (auto it = stack.rbegin(); it != stack.rend() && *it != holder; ++it) {
+        XWindowAttributes attributes{};
+        // Input-only windows (a window manager's helpers) show nothing.
+        if (!GetAttributes(c, *it, attributes) || attributes.map_state != IsViewable ||
+            attributes.c_class == InputOnly) {
+            continue;
+        }
+        const int border = attributes.border_width;
+        above.push_back({attributes.x, attributes.y, attributes.x + attributes.width + 2 * border,
+                         attributes.y + attributes.height + 2 * border});
+    }
+    return above;
+}
+
 WindowId X11WindowSystem::ForegroundWindow() const {
     auto session = connection_.Begin();
     const Connection& c = connection_;

@@ -40,6 +40,10 @@ public:
 
     WindowId DesktopWindow() const override;
     WindowId WindowAt(Point screen) const override;
+    // The root's viewable children above the one that holds the window (its
+    // frame under a window manager), with their borders: the frames of other
+    // clients, override-redirect popups and notifications alike.
+    std::vector<Rect> RectsAbove(WindowId window) const override;
     WindowId ForegroundWindow() const override;
     // Both ask the window manager to activate the window (which raises it)
     // and wait briefly until it has; without a window manager the window is

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/steady_clock.h"
-#include "practice/referee_watch.h"
+#include "practice/table_watch.h"
 #include "practice/win32_window/practice_window.h"
 #include "practice/window/practice_app.h"
 
@@ -36,8 +36,10 @@ int RunPracticeWindow(int&, char**, const TableOptions& options,
         std::fprintf(stderr, "daubwise-practice: cannot open the practice window\n");
         return 2;
     }
-    RefereeWatch watch(table.GetReferee(), refereeFile);
-    window.refereeChanged = [&watch](const RefereeTally& tally) { watch.TallyChanged(tally); };
+    TableWatch watch(refereeFile);
+    window.refereeChanged = [&](const RefereeTally& tally) {
+        watch.TallyChanged(tally, table.GetReferee());
+    };
 
     windowToClose.store(window.Handle());
     SetConsoleCtrlHandler(CloseOnConsoleEvent, TRUE);
@@ -49,7 +51,7 @@ int RunPracticeWindow(int&, char**, const TableOptions& options,
     }
     windowToClose.store(nullptr);
     SetConsoleCtrlHandler(CloseOnConsoleEvent, FALSE);
-    return watch.Finish();
+    return watch.Finish(RefereeTally::Of(table.GetReferee()));
 }
 
 }  // namespace dw::practice

@@ -21,12 +21,15 @@ QSize GameView::sizeHint() const {
 
 void GameView::paintEvent(QPaintEvent*) {
     if (frameStarting) frameStarting();
-    table_.Paint(picture_);
-    // The picture's unused top byte is zero; Qt's opaque format wants 0xff.
-    for (int y = 0; y < kGameHeight; ++y) {
-        const PixelImage::Pixel* from = picture_.Row(y);
-        auto* to = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-        for (int x = 0; x < kGameWidth; ++x) to[x] = from[x] | 0xFF000000u;
+    if (!framed_ || table_.PictureChanged()) {
+        table_.Paint(picture_);
+        // The picture's unused top byte is zero; Qt's opaque format wants 0xff.
+        for (int y = 0; y < kGameHeight; ++y) {
+            const PixelImage::Pixel* from = picture_.Row(y);
+            auto* to = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+            for (int x = 0; x < kGameWidth; ++x) to[x] = from[x] | 0xFF000000u;
+        }
+        framed_ = true;
     }
     if (framePainted) framePainted();
     QPainter painter(this);

@@ -36,6 +36,7 @@ private:
     PracticeTable& table_;
     PixelImage picture_;
     QImage frame_;
+    bool framed_ = false;  // frame_ holds a picture of the table
     bool pressedOnGame_ = false;
 };
 

@@ -2,34 +2,17 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/steady_clock.h"
-#include "practice/referee_watch.h"
+#include "practice/referee_report.h"
+#include "practice/table_watch.h"
 #include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
 
 namespace dw::practice {
 namespace {
-
-// Set by the signal handler, polled by the event loop: a handler may do
-// nothing more than this.
-std::atomic<bool> endRequested{false};
-
-extern "C" void RequestEnd(int) {
-    endRequested.store(true);
-}
-
-void HandleEndSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestEnd;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 constexpr int kSignalPollMs = 50;
 
@@ -64,20 +47,22 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     PracticeTable table(clock, options);
     PracticeWindow window(table);
     window.View().frameStarting = [&clock] { clock.NextFrame(); };
-    RefereeWatch watch(table.GetReferee(), refereeFile);
-    window.refereeChanged = [&watch](const RefereeTally& tally) { watch.TallyChanged(tally); };
+    TableWatch watch(refereeFile);
+    window.refereeChanged = [&](const RefereeTally& tally) {
+        watch.TallyChanged(tally, table.GetReferee());
+    };
 
     HandleEndSignals();
     QTimer signalPoll;
     QObject::connect(&signalPoll, &QTimer::timeout, &window, [&window] {
-        if (endRequested.load()) window.close();
+        if (EndRequested()) window.close();
     });
     signalPoll.start(kSignalPollMs);
 
     window.show();
     app.exec();
 
-    return watch.Finish();
+    return watch.Finish(RefereeTally::Of(table.GetReferee()));
 }
 
 }  // namespace dw::practice

@@ -79,23 +79,25 @@ TEST_F(ReadingTest, GlyphOnePixelOffIsReadTwoPixelsOffIsNot) {
     }
 }
 
-TEST_F(ReadingTest, NumberMissedInOneFrameStaysCalled) {
+// A lit number gone out is what a new round whose end screen was missed
+// looks like: the called numbers are read afresh, not carried into it, and
+// the number counts again once it is lit again.
+TEST_F(ReadingTest, CalledNumbersAreReadAfreshWhenALitNumberGoesOut) {
     ASSERT_TRUE(LocateAndRead(board));
-    const auto number = static_cast<std::size_t>(session.Table().View().lastBall);
-    ASSERT_TRUE(board.calledNow[number]);
+    const int number = session.Table().View().lastBall;
+    ASSERT_TRUE(board.calledNow[static_cast<std::size_t>(number)]);
     Rect area;
     board.GetGameRect(area);
-    const auto readFrameWithoutIt = [&] {
-        session.Table().HideLitNumberOnce(static_cast<int>(number));
-        board.ReadGame(area);
-    };
-    readFrameWithoutIt();
-    EXPECT_TRUE(board.calledNow[number]);
-    // The frame really lacked it: a model started over does not see it.
-    board.ResetGame();
-    readFrameWithoutIt();
-    EXPECT_FALSE(board.calledNow[number]);
+    session.Table().HideLitNumberOnce(number);
+    board.ReadGame(area);
     EXPECT_EQ(board.lastScreen, ScreenKind::Board);
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        EXPECT_EQ(board.calledNow[static_cast<std::size_t>(n)],
+                  n != number && session.Table().IsCalled(n))
+            << n;
+    }
+    board.ReadGame(area);
+    EXPECT_TRUE(board.calledNow[static_cast<std::size_t>(number)]);
 }
 
 // The practice desktop with its screen copies counted.

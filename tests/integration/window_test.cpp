@@ -49,7 +49,7 @@ TEST_F(GameWindowTest, FoundAmongOtherWindowsAndBehindADialog) {
     tool.rect = {1500, 100, 1800, 400};
     desktop().AddWindow(std::move(tool));
     // A dialog over the browser's tool bar, clear of the game.
-    AddDialog(desktop(), "Save changes?", {600, 60, 1000, 225});
+    AddDialog(desktop(), "Save changes?", {600, 60, 1000, 185});
 
     ASSERT_TRUE(LocateAndRead(board));
     EXPECT_EQ(board.captureWindow, session.Window());

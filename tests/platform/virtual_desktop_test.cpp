@@ -93,6 +93,33 @@ TEST_F(VirtualDesktopTest, KeepsTheStackingOrderTopmostFirst) {
     EXPECT_EQ(desktop.WindowRect(b), Rect{});
 }
 
+TEST_F(VirtualDesktopTest, TopmostWindowsStayAboveAndCoverWhatIsBelow) {
+    const WindowId game = Add({0, 0, 400, 400});
+    WindowSpec note;
+    note.className = "NotifyOSD";
+    note.title = "Note";
+    note.rect = {300, 300, 500, 350};
+    note.type = WindowType::Notification;
+    note.topmost = true;
+    const WindowId overlay = desktop.AddWindow(std::move(note));
+    const WindowId later = Add({50, 50, 100, 100});
+    const WindowId hidden = Add({0, 0, 10, 10});
+    desktop.SetMinimised(hidden, true);
+    EXPECT_EQ(desktop.TopLevelWindows().front(), overlay);
+
+    EXPECT_TRUE(desktop.BringToTop(game));
+    EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowId>{overlay, game, hidden, later}));
+    EXPECT_EQ(desktop.RectsAbove(game), (std::vector<Rect>{{300, 300, 500, 350}}));
+    EXPECT_EQ(desktop.RectsAbove(later),
+              (std::vector<Rect>{{300, 300, 500, 350}, {0, 0, 400, 400}}));
+    EXPECT_TRUE(desktop.RectsAbove(overlay).empty());
+    EXPECT_EQ(desktop.WindowAt({310, 310}), overlay);
+
+    desktop.CloseWindow(overlay);
+    EXPECT_TRUE(desktop.RectsAbove(game).empty());
+    EXPECT_TRUE(desktop.RectsAbove(overlay).empty());  // gone
+}
+
 TEST_F(VirtualDesktopTest, CaptureCompositesWindowsInStackingOrderAndReadsOffScreenAsBlack) {
     Add({100, 100, 300, 300}, kRed);
     Add({200, 200, 400, 400}, kGreen);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform_win32/win32_fixture.h"
 #include "vision/window_discovery.h"
 
@@ -53,6 +55,49 @@ TEST_F(Win32Desktop, CoveredWindowShowsWhatCoversIt) {
         return GetScreen().Capture(belowRect).At(inCopy.x, inCopy.y) ==
                TestPixel(1, inCopy.x, inCopy.y);
     }));
+}
+
+TEST_F(Win32Desktop, RectsAboveAreTheShownWindowsStackedHigher) {
+    const Rect belowRect{60, 60, 300, 260};
+    const Rect gameRect{100, 100, 500, 400};
+    const Rect aboveRect{300, 250, 700, 550};
+    const Rect minimisedRect{120, 120, 220, 220};
+    const HWND below = Open(belowRect, 1);
+    const HWND game = Open(gameRect, 2, L"Fortune Bingo");
+    const HWND above = Open(aboveRect, 3);
+    const HWND minimised = Open(minimisedRect, 4);
+    desktop_.OnWindowThread([&] { ShowWindow(minimised, SW_MINIMIZE); });
+    ASSERT_TRUE(Windows().IsMinimised(ToId(minimised)));
+
+    auto contains = [](const std::vector<Rect>& rects, const Rect& rect) {
+        return std::find(rects.begin(), rects.end(), rect) != rects.end();
+    };
+    // Asked for the game, or for a child window inside it, the answer holds
+    // the window above it and neither the one below nor the minimised one.
+    TestWindowOptions childOptions;
+    childOptions.rect = {10, 10, 60, 60};
+    childOptions.parent = game;
+    const HWND child = Open(childOptions);
+    for (const HWND asked : {game, child}) {
+        const std::vector<Rect> rects = Windows().RectsAbove(ToId(asked));
+        EXPECT_TRUE(contains(rects, aboveRect));
+        EXPECT_FALSE(contains(rects, belowRect));
+        EXPECT_FALSE(contains(rects, minimisedRect));
+    }
+
+    // Restored, the formerly minimised window is on top of the game too.
+    desktop_.OnWindowThread([&] { ShowWindow(minimised, SW_RESTORE); });
+    EXPECT_TRUE(contains(Windows().RectsAbove(ToId(game)), minimisedRect));
+    // Raised, the game has neither window above it, and the lower window
+    // now has the game above it.
+    ASSERT_TRUE(Windows().BringToTop(ToId(game)));
+    const std::vector<Rect> onTop = Windows().RectsAbove(ToId(game));
+    EXPECT_FALSE(contains(onTop, aboveRect));
+    EXPECT_FALSE(contains(onTop, minimisedRect));
+    EXPECT_TRUE(contains(Windows().RectsAbove(ToId(below)), gameRect));
+
+    desktop_.Close(above);
+    EXPECT_TRUE(Windows().RectsAbove(ToId(above)).empty());
 }
 
 TEST_F(Win32Desktop, MinimisedWindowIsNoCandidate) {

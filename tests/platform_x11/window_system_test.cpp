@@ -110,6 +110,35 @@ TEST_F(ManagedDesktop, CoveredWindowShowsWhatCoversIt) {
         0xFF0000u);
 }
 
+TEST_F(ManagedDesktop, RectsAboveAreTheFramesStackedOverTheWindow) {
+    auto below = ShowWindow({100, 100, 500, 400}, 0xFF0000);
+    auto above = ShowWindow({300, 250, 700, 550}, 0x00FF00);
+    const Rect aboveClient = Windows().WindowRect(above->Id());
+    std::vector<Rect> over;
+    ASSERT_TRUE(WaitUntil([&] {
+        over = Windows().RectsAbove(below->Id());
+        return !over.empty();
+    }));
+    // The window above, with its frame: its title bar covers too.
+    const bool coversIt = std::any_of(over.begin(), over.end(), [&](const Rect& r) {
+        return Intersect(r, aboveClient) == aboveClient && r.top < aboveClient.top;
+    });
+    EXPECT_TRUE(coversIt);
+    // Whatever else the desktop keeps on top, nothing covers the topmost
+    // window's client area.
+    const auto coveredAt = [&](WindowId window) {
+        const Rect client = Windows().WindowRect(window);
+        const std::vector<Rect> rects = Windows().RectsAbove(window);
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const Rect& r) { return !Intersect(r, client).IsEmpty(); });
+    };
+    EXPECT_FALSE(coveredAt(above->Id()));
+
+    ASSERT_TRUE(Windows().BringToTop(below->Id()));
+    EXPECT_TRUE(WaitUntil([&] { return !coveredAt(below->Id()); }));
+    EXPECT_TRUE(coveredAt(above->Id()));
+}
+
 TEST_F(ManagedDesktop, FrameBelongsToItsClient) {
     auto window = ShowWindow({200, 200, 700, 600}, 0xFF0000);
     const Rect rect = Windows().WindowRect(window->Id());

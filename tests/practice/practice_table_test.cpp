@@ -143,6 +143,23 @@ TEST(PracticeTable, AnIdlePlayerIsAskedToResume) {
     EXPECT_EQ(table.View().screen, Screen::Board);
 }
 
+TEST(PracticeTable, AWaitingTableHoldsItsFirstRoundUntilResumed) {
+    VirtualClock clock;
+    TableOptions options = QuickOptions(11, 1);
+    options.waitForPlayer = true;
+    PracticeTable table(clock, options);
+    for (int i = 0; i < 20 && table.View().screen == Screen::Loading; ++i) clock.Advance(500);
+    EXPECT_EQ(table.View().screen, Screen::ResumeDialog);
+    clock.Advance(600000);
+    EXPECT_EQ(table.View().screen, Screen::ResumeDialog);
+    EXPECT_EQ(table.View().ballsCalled, 0);
+    EXPECT_EQ(table.GetReferee().Rounds(), 0);
+    EXPECT_EQ(table.Click({268, 206}), Verdict::DialogButton);
+    EXPECT_EQ(table.View().screen, Screen::Board);
+    clock.Advance(options.ballIntervalMs);
+    EXPECT_EQ(table.View().ballsCalled, 1) << "the balls start once resumed";
+}
+
 // A player who daubs but never claims: the opponents win the rounds and
 // every complete card is counted as a missed bingo.
 TEST(PracticeTable, UnclaimedBingosAreMissed) {

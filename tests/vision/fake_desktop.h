@@ -23,6 +23,7 @@ public:
     PixelImage Capture(const Rect& rect) override {
         ++captures;
         if (rect.IsEmpty() || failCaptures) return {};
+        capturedPixels += rect.Width() * rect.Height();
         PixelImage copy(rect.Width(), rect.Height());
         for (int y = 0; y < copy.Height(); ++y) {
             for (int x = 0; x < copy.Width(); ++x) {
@@ -38,6 +39,7 @@ public:
     int bitsPerPixel;
     bool failCaptures = false;
     int captures = 0;
+    int capturedPixels = 0;
 };
 
 class FakeWindows : public WindowSystem {
@@ -57,6 +59,7 @@ public:
     bool Exists(WindowId window) const override { return rects.contains(window); }
     WindowId DesktopWindow() const override { return kDesktop; }
     WindowId WindowAt(Point) const override { return kDesktop; }
+    std::vector<Rect> RectsAbove(WindowId) const override { return {}; }
     WindowId ForegroundWindow() const override { return kNoWindow; }
     bool BringToTop(WindowId) override { return false; }
     bool SetForeground(WindowId) override { return false; }

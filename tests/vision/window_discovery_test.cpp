@@ -146,6 +146,9 @@ TEST_F(WindowDiscoveryTest, KnowsTheBrowsersByTheirClass) {
           Case{"Chrome_WidgetWin_0", false}, Case{"Notepad", false}, Case{"", false}}) {
         EXPECT_EQ(IsBrowserWindow(windows, Add(c.className, "Window")), c.browser) << c.className;
     }
+    // The class part of WM_CLASS of Debian 12's firefox-esr (its Chromium's
+    // is "Chromium").
+    EXPECT_TRUE(IsBrowserWindow(windows, Add("firefox-esr", "Window")));
     EXPECT_FALSE(IsBrowserWindow(windows, kNoWindow));
 }
 

@@ -73,6 +73,7 @@ PlaySummary RunPlay(const Options& options, std::ostream& progress) {
 
     // The play thread has ended: the referee is ours alone now.
     summary.truth = practice::RefereeTally::Of(session.Table().GetReferee());
+    summary.offRuleClicks = session.Table().GetReferee().OffRuleClicks();
     return summary;
 }
 
@@ -85,6 +86,9 @@ std::string FormatSummary(const PlaySummary& s) {
         line << " true_games=" << t->rounds << " true_tokens=" << t->tokens << " daubs=" << t->daubs
              << " bingos=" << t->bingos << " wrong_clicks=" << t->wrongClicks
              << " missed_bingos=" << t->missedBingos;
+    }
+    if (s.offRuleClicks) {
+        line << " off_rule_clicks=" << *s.offRuleClicks;
     }
     line << " steps=" << s.steps << " read_ms=" << s.readMs;
     line.precision(1);

@@ -20,6 +20,9 @@ struct PlaySummary {
     // What the practice table showed and its referee recorded; none when a
     // game nobody referees was played.
     std::optional<practice::RefereeTally> truth;
+    // Clicks that were not the first move of the fixed rule on the picture
+    // the table showed when the engine read it; known on the virtual desktop.
+    std::optional<int> offRuleClicks;
     std::uint64_t steps = 0;
     double readMs = 0;  // mean wall time of one board refresh
     double virtualSeconds = 0;

@@ -17,6 +17,9 @@
 #ifdef DAUBWISE_PRACTICE_WINDOW
 #include "practice/window/practice_app.h"
 #endif
+#ifdef DAUBWISE_PRACTICE_WEB
+#include "practice/web/serve_app.h"
+#endif
 
 namespace {
 
@@ -34,16 +37,23 @@ void UseQuickPace(TableOptions& options) {
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
-                 "          [--pace quick]\n"
-                 "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
-                 "  opens the practice table in a window; prints the referee's tally at\n"
-                 "  the end and keeps it in FILE while playing\n"
-                 "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
-                 "  --theme alt draws the game in its other look\n"
-                 "  --pace quick plays about three times as fast\n",
-                 program, program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
+        "          [--ball-ms MS] [--pace quick]\n"
+        "       %s --serve [--port N] [--referee FILE] [--seed N] [--cards 1|3|6]\n"
+        "          [--theme standard|alt] [--ball-ms MS] [--pace quick] [--wait-for-player]\n"
+        "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
+        "  opens the practice table in a window; prints the referee's tally at\n"
+        "  the end and keeps it in FILE while playing\n"
+        "  --serve serves the table as a web page on 127.0.0.1 instead (port 0,\n"
+        "  the default, takes a free port) and prints the page's address\n"
+        "  --ball-ms sets the time between two called balls (default 2500)\n"
+        "  --wait-for-player opens the first round paused, on the Resume dialog\n"
+        "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
+        "  --theme alt draws the game in its other look\n"
+        "  --pace quick plays about three times as fast\n",
+        program, program, program);
     return 2;
 }
 
@@ -53,8 +63,18 @@ int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::filesystem::path refereeFile;
     TableOptions options;
+    bool serve = false;
+    int port = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--serve") {
+            serve = true;
+            continue;
+        }
+        if (arg == "--wait-for-player") {
+            options.waitForPlayer = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage(argv[0]);
         const char* value = argv[++i];
         if (arg == "--dump-screens") {
@@ -63,6 +83,17 @@ int main(int argc, char** argv) {
             refereeFile = value;
         } else if (arg == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
+        } else if (arg == "--port") {
+            char* end = nullptr;
+            const long number = std::strtol(value, &end, 10);
+            if (*value == '\0' || *end != '\0' || number < 0 || number > 65535)
+                return Usage(argv[0]);
+            port = static_cast<int>(number);
+        } else if (arg == "--ball-ms") {
+            char* end = nullptr;
+            const unsigned long ms = std::strtoul(value, &end, 10);
+            if (*value == '\0' || *end != '\0' || ms < 100 || ms > 60000) return Usage(argv[0]);
+            options.ballIntervalMs = static_cast<std::uint32_t>(ms);
         } else if (arg == "--pace" && std::string_view(value) == "quick") {
             UseQuickPace(options);
         } else if (arg == "--theme") {
@@ -76,6 +107,16 @@ int main(int argc, char** argv) {
         } else {
             return Usage(argv[0]);
         }
+    }
+    if (serve) {
+        if (!folder.empty()) return Usage(argv[0]);
+#ifdef DAUBWISE_PRACTICE_WEB
+        return RunPracticeServer(options, refereeFile, port);
+#else
+        static_cast<void>(port);
+        std::fprintf(stderr, "%s: built without cpp-httplib, cannot serve\n", argv[0]);
+        return 2;
+#endif
     }
 #ifdef DAUBWISE_PRACTICE_WINDOW
     if (folder.empty()) return RunPracticeWindow(argc, argv, options, refereeFile);

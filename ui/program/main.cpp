@@ -7,6 +7,10 @@
 #include "platform/x11/x11_platform.h"
 #include "settings/config_file.h"
 #include "ui/main_window.h"
+#ifdef DAUBWISE_WITH_WINDOW_EXTRAS
+#include "ui/about/web_address.h"
+#include "ui/extras/qt_window_extras.h"
+#endif
 
 int main(int argc, char** argv) {
     std::string whyNot;
@@ -22,7 +26,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("daubwise");
     QApplication::setDesktopFileName("daubwise");
 
+#ifdef DAUBWISE_WITH_WINDOW_EXTRAS
+    dw::QtWindowExtras extras(dw::CConfig(), {dw::kMakerTickerAddress.toStdString(), {}});
+    dw::ui::MainWindow window(*platform, dw::CConfig(), &extras);
+    extras.Attach(window);
+#else
     dw::ui::MainWindow window(*platform, dw::CConfig());
+#endif
     window.show();
     const int status = QApplication::exec();
     // What this session won, for the log of whoever started the program.

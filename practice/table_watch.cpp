@@ -1,11 +1,25 @@
-#include "practice/referee_watch.h"
+#include "practice/table_watch.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 namespace dw::practice {
 namespace {
+
+// Set by the signal handler, polled by the run: a handler may do nothing
+// more than this.
+std::atomic<bool> endRequested{false};
+
+extern "C" void RequestEnd(int) {
+    endRequested.store(true);
+}
+
+void CannotWrite(const std::filesystem::path& file) {
+    std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n",
+                 file.string().c_str());
+}
 
 std::string_view VerdictText(Verdict verdict) {
     switch (verdict) {
@@ -39,26 +53,39 @@ std::size_t ReportWrongClicks(const Referee& referee, std::size_t seen) {
 
 }  // namespace
 
-void RefereeWatch::TallyChanged(const RefereeTally& tally) {
-    if (!file_.empty() && !WriteRefereeFile(file_, tally) && !complained_) {
+void TableWatch::TallyChanged(const RefereeTally& tally, const Referee& referee) {
+    if (!refereeFile_.empty() && !WriteRefereeFile(refereeFile_, tally) && !complained_) {
         complained_ = true;
-        CannotWrite();
+        CannotWrite(refereeFile_);
     }
-    clicksSeen_ = ReportWrongClicks(referee_, clicksSeen_);
+    clicksSeen_ = ReportWrongClicks(referee, clicksSeen_);
 }
 
-int RefereeWatch::Finish() {
-    const RefereeTally tally = RefereeTally::Of(referee_);
+int TableWatch::Finish(const RefereeTally& tally) {
     std::printf("%s\n", FormatRefereeTally(tally).c_str());
     std::fflush(stdout);
-    if (file_.empty() || WriteRefereeFile(file_, tally)) return 0;
-    CannotWrite();
+    if (refereeFile_.empty() || WriteRefereeFile(refereeFile_, tally)) return 0;
+    CannotWrite(refereeFile_);
     return 1;
 }
 
-void RefereeWatch::CannotWrite() const {
-    std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n",
-                 file_.string().c_str());
+void HandleEndSignals() {
+#ifdef _WIN32
+    // The C runtime's signal() is all Windows has; a console's Ctrl+C comes
+    // as SIGINT.
+    std::signal(SIGINT, RequestEnd);
+    std::signal(SIGTERM, RequestEnd);
+#else
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+#endif
+}
+
+bool EndRequested() {
+    return endRequested.load();
 }
 
 }  // namespace dw::practice
