@@ -61,15 +61,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for and judge_play; the desktop here is Xvfb alone, without openbox:
-# Wine manages its own windows' stacking and activation.
+fail() {
+    say "$*"
+    exit 1
+}
+# start_xvfb, wait_for and judge_play. The desktop is Xvfb alone, without
+# openbox: Wine stacks and activates its windows itself, as Windows does.
 source "$repo/scripts/x11-desktop.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || { say "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 say "display $DISPLAY, prefix $WINEPREFIX"
 
 # A server left from an earlier run would hold the desktop of another display.

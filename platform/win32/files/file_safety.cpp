@@ -28,7 +28,7 @@ ExclusiveFileLock::ExclusiveFileLock(const std::filesystem::path& path) {
     // reading the file or renaming another over it.
     const HANDLE handle = CreateFileW(LockFileFor(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return;
     // The first byte, and only that: a lock may lie beyond the file's end.
     // Without LOCKFILE_FAIL_IMMEDIATELY the call waits for the lock.
