@@ -8,7 +8,7 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 
 packages=(
-    build-essential cmake ninja-build g++ pkg-config
+    build-essential cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
     qt6-base-dev libgl-dev libcpp-httplib-dev
@@ -46,5 +46,13 @@ fi
 # scripts/build-windows.sh only wants the packages.
 if [[ ${DAUBWISE_SETUP_PACKAGES_ONLY:-} == 1 ]]; then exit 0; fi
 
-cmake -S "$repo" -B "$build_dir" -G Ninja ${DAUBWISE_CMAKE_ARGS:-} >&2
+# Rebuilds of the same sources (another build folder, a fresh clone) come from
+# the compiler cache; paths are taken relative to the clone so clones share it.
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+cmake -S "$repo" -B "$build_dir" -G Ninja "${launcher[@]}" ${DAUBWISE_CMAKE_ARGS:-} >&2
 cmake --build "$build_dir" --parallel "$(nproc)" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Daubwise on a real X desktop, end to end: a private Xvfb display with the
-# openbox window manager, the practice table in its window
+# openbox window manager, the practice table in its window at a quick pace
 # (daubwise-practice), and daubwise-cli playing it through X11 until two
 # games are counted. Passes when the games and tokens Daubwise counted equal
 # the practice referee's and no click was wrong.
@@ -63,7 +63,7 @@ start_x11_desktop
 say "display $DISPLAY"
 
 referee="$work/referee.txt"
-"$practice" --referee "$referee" --seed "$seed" "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &
+"$practice" --referee "$referee" --seed "$seed" --pace quick "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &
 practice_pid=$!
 pids+=("$practice_pid")
 # The referee file appears with the table's first frame.

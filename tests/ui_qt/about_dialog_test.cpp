@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/project_links.h"
 #include "qt_suite.h"
 #include "ui/about/web_address.h"
 
@@ -46,7 +47,8 @@ TEST_F(AboutDialogTest, ClicksOnTheLinksOpenTheMakersPagesAndNothingBetween) {
     const QPoint between((about.ContactLinkArea().right() + about.WebsiteLinkArea().left()) / 2,
                          about.WebsiteLinkArea().center().y());
     QTest::mouseClick(&about, Qt::LeftButton, {}, between);
-    EXPECT_EQ(browser_.opened, QStringList({kMakerHomePage, kMakerContactPage}));
+    EXPECT_EQ(browser_.opened, QStringList({QString::fromUtf8(kWebsiteUrl.data()),
+                                            QString::fromUtf8(kContactUrl.data())}));
     EXPECT_TRUE(about.isVisible());
 }
 

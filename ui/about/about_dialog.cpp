@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/project_links.h"
 #include "ui/about/web_address.h"
 #include "ui/layout/dialog_units.h"
 #include "ui/layout/plain_label.h"
@@ -75,17 +76,21 @@ void CAboutDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QColor(0, 0, 0xFF));
-    painter.drawText(websiteArea_, Qt::AlignCenter | Qt::TextSingleLine, kMakerWebAddressText);
-    painter.drawText(contactArea_, Qt::AlignCenter | Qt::TextSingleLine, kMakerSupportMail);
+    painter.drawText(websiteArea_, Qt::AlignCenter | Qt::TextSingleLine,
+                     QString::fromUtf8(kWebsiteText.data(), static_cast<int>(kWebsiteText.size())));
+    painter.drawText(contactArea_, Qt::AlignCenter | Qt::TextSingleLine,
+                     QString::fromUtf8(kSupportMail.data(), static_cast<int>(kSupportMail.size())));
 }
 
 void CAboutDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         if (websiteArea_.contains(at)) {
-            OpenWebAddress(kMakerHomePage);
+            OpenWebAddress(
+                QString::fromUtf8(kWebsiteUrl.data(), static_cast<int>(kWebsiteUrl.size())));
         } else if (contactArea_.contains(at)) {
-            OpenWebAddress(kMakerContactPage);
+            OpenWebAddress(
+                QString::fromUtf8(kContactUrl.data(), static_cast<int>(kContactUrl.size())));
         }
     }
     QDialog::mousePressEvent(event);

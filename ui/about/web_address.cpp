@@ -1,19 +1,15 @@
 #include "ui/about/web_address.h"
 
 #include <QDesktopServices>
+#include <QUrl>
+
+#include "app/rooms.h"
 
 namespace dw {
 
-bool IsWebAddress(const QUrl& address) {
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && (scheme == "http" || scheme == "https") &&
-           !address.host().isEmpty();
-}
-
 bool OpenWebAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!IsWebAddress(url)) return false;
-    return QDesktopServices::openUrl(url);
+    if (!IsWebAddress(address.toStdString())) return false;
+    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 }  // namespace dw

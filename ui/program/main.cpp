@@ -8,7 +8,7 @@
 #include "settings/config_file.h"
 #include "ui/main_window.h"
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
-#include "ui/about/web_address.h"
+#include "app/project_links.h"
 #include "ui/extras/qt_window_extras.h"
 #endif
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("daubwise");
 
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
-    dw::QtWindowExtras extras(dw::CConfig(), {dw::kMakerTickerAddress.toStdString(), {}});
+    dw::QtWindowExtras extras(dw::CConfig(), {std::string(dw::kTickerUrl), {}});
     dw::ui::MainWindow window(*platform, dw::CConfig(), &extras);
     extras.Attach(window);
 #else
