@@ -1,11 +1,10 @@
 // What a program needs to replace a small file safely when other processes
 // may do the same at once and the power may fail: an exclusive advisory lock
 // and flushing a file and its folder to the disk. Declared here, built by the
-// system's backend (platform/posix; a Windows build provides the same three
-// with LockFileEx on a file kept beside the locked path, FlushFileBuffers,
-// and nothing to do for a folder).
+// system's backend (platform/posix, platform/win32/files).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -16,7 +15,8 @@ namespace dw {
 // lock is between open handles: other processes, and other objects in this
 // process, that lock the same path wait in their constructor until it is
 // released. Held() is false when the path could not be opened or locked;
-// nothing is locked then.
+// nothing is locked then. (Windows cannot lock a folder: there the lock is
+// on the file ".lock" inside it, created when missing.)
 class ExclusiveFileLock {
 public:
     explicit ExclusiveFileLock(const std::filesystem::path& path);
@@ -24,10 +24,11 @@ public:
     ExclusiveFileLock(const ExclusiveFileLock&) = delete;
     ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
 
-    bool Held() const { return handle_ >= 0; }
+    bool Held() const { return handle_ != -1; }
 
 private:
-    int handle_ = -1;
+    // A file descriptor, or a Windows HANDLE; -1 for none.
+    std::intptr_t handle_ = -1;
 };
 
 // Makes the written contents of an open file durable (after fflush). False
@@ -36,5 +37,10 @@ bool SyncFileToDisk(std::FILE* file);
 
 // Makes a folder's entries (a rename into it, a new file) durable.
 bool SyncFolderToDisk(const std::filesystem::path& folder);
+
+// Renames `from` to `to` in one step, replacing a file `to` that exists.
+// On Windows the rename is durable when this returns; elsewhere call
+// SyncFolderToDisk afterwards.
+bool RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace dw

@@ -48,6 +48,13 @@ std::string FormatRefereeTally(const RefereeTally& tally) {
     return line;
 }
 
+std::string DescribeRefereeTally(const RefereeTally& t) {
+    return "Games " + std::to_string(t.games) + "   Rounds " + std::to_string(t.rounds) +
+           "   Tokens " + std::to_string(t.tokens) + "   Daubs " + std::to_string(t.daubs) +
+           "   Bingos " + std::to_string(t.bingos) + "   Wrong clicks " +
+           std::to_string(t.wrongClicks);
+}
+
 std::optional<RefereeTally> ParseRefereeTally(std::string_view line) {
     RefereeTally tally;
     std::array<bool, kFields.size()> seen{};

@@ -29,6 +29,10 @@ struct RefereeTally {
 // "games=1 rounds=3 tokens=75 ..." without a line end.
 std::string FormatRefereeTally(const RefereeTally& tally);
 
+// The tally as the practice window shows it to a person:
+// "Games 1   Rounds 3   Tokens 75   Daubs 40   Bingos 2   Wrong clicks 0".
+std::string DescribeRefereeTally(const RefereeTally& tally);
+
 // The tally of a line written by FormatRefereeTally; nothing when a key is
 // missing or a value is not a number. Unknown keys are skipped, so a newer
 // writer stays readable.

@@ -17,7 +17,8 @@ extern "C" void RequestEnd(int) {
 }
 
 void CannotWrite(const std::filesystem::path& file) {
-    std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n", file.c_str());
+    std::fprintf(stderr, "daubwise-practice: cannot write the referee file %s\n",
+                 file.string().c_str());
 }
 
 std::string_view VerdictText(Verdict verdict) {
@@ -69,11 +70,18 @@ int TableWatch::Finish(const RefereeTally& tally) {
 }
 
 void HandleEndSignals() {
+#ifdef _WIN32
+    // The C runtime's signal() is all Windows has; a console's Ctrl+C comes
+    // as SIGINT.
+    std::signal(SIGINT, RequestEnd);
+    std::signal(SIGTERM, RequestEnd);
+#else
     struct sigaction action {};
     action.sa_handler = RequestEnd;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+#endif
 }
 
 bool EndRequested() {

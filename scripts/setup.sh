@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
     imagemagick xdotool python3
+    g++-mingw-w64-x86-64-posix googletest wine wine64
     chromium firefox-esr curl
     # The reference of the benchmark figures only, never linked into Daubwise.
     libopencv-dev
@@ -41,6 +42,9 @@ if ((${#missing[@]})); then
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
+
+# scripts/build-windows.sh only wants the packages.
+if [[ ${DAUBWISE_SETUP_PACKAGES_ONLY:-} == 1 ]]; then exit 0; fi
 
 # Rebuilds of the same sources (another build folder, a fresh clone) come from
 # the compiler cache; paths are taken relative to the clone so clones share it.

@@ -1,7 +1,8 @@
 # A private X desktop for the end-to-end scripts, to be sourced: a free
 # display of Xvfb with the openbox window manager. Needs `work`, `pids` and
-# `fail MESSAGE` (scripts/e2e-common.sh's e2e_begin gives them); this adds
-# the two processes to `pids` and exports DISPLAY.
+# `fail MESSAGE` (scripts/e2e-common.sh's e2e_begin gives them);
+# start_x11_desktop adds the two processes to `pids` (start_xvfb the server
+# alone) and exports DISPLAY.
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
@@ -33,13 +34,18 @@ x11_probe_mapped() {
     return $viewable
 }
 
-start_x11_desktop() {
+# The X server alone, for callers that bring their own window management.
+start_xvfb() {
     # The server picks a free display number and writes it to fd 3.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+start_x11_desktop() {
+    start_xvfb
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_for 150 x11_probe_mapped || fail "openbox does not map windows"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/program_file.h"
 #include "settings/text_file.h"
 
 namespace dw {
@@ -18,9 +19,9 @@ std::string_view Environment(const char* name) {
 }  // namespace
 
 fs::path GetAppDirectory() {
+    const fs::path executable = RunningProgramFile();
+    if (executable.has_parent_path()) return executable.parent_path();
     std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error && executable.has_parent_path()) return executable.parent_path();
     fs::path current = fs::current_path(error);
     return error ? fs::path(".") : current;
 }

@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/open_file.h"
+
 namespace dw {
 namespace fs = std::filesystem;
 
@@ -67,7 +69,7 @@ NewFile CreateUniqueFileBeside(const fs::path& neighbour) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path path = neighbour;
         path.replace_filename(TemporaryName(neighbour, static_cast<unsigned>(entropy())));
-        if (FileHandle handle{std::fopen(path.c_str(), "wbx")}) {
+        if (FileHandle handle{OpenFile(path, "wbx")}) {
             return {std::move(path), std::move(handle)};
         }
         if (errno != EEXIST) break;
@@ -129,7 +131,7 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
     if (!EnsureFolder(target.parent_path())) return false;
     // Renaming over a file needs no right to write it, so a file the user
     // has made read-only has to be checked for first.
-    if (fs::exists(target, error) && !FileHandle{std::fopen(target.c_str(), "ab")}) return false;
+    if (fs::exists(target, error) && !FileHandle{OpenFile(target, "ab")}) return false;
 
     RemoveStaleTemporaries(target);
     NewFile temporary = CreateUniqueFileBeside(target);
@@ -146,8 +148,7 @@ bool ReplaceTextFile(const fs::path& file, std::string_view contents) {
     const fs::file_status old = fs::status(target, error);
     if (fs::is_regular_file(old)) fs::permissions(temporary.path, old.permissions(), error);
 
-    fs::rename(temporary.path, target, error);
-    if (error) return false;
+    if (!RenameReplacing(temporary.path, target)) return false;
     cleanup.Keep();
     // The rename itself is durable only once the folder is.
     SyncFolderToDisk(target.parent_path());

@@ -13,10 +13,10 @@ namespace dw::tools {
 inline bool WriteBitmap(const PixelImage& picture, const std::filesystem::path& path) {
     CxImage image;
     if (!image.FromPlatformBitmap(picture) || !image.SaveToFile(path, CXIMAGE_FORMAT_BMP)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), image.LastError().c_str());
+        std::fprintf(stderr, "%s: %s\n", path.string().c_str(), image.LastError().c_str());
         return false;
     }
-    std::printf("%s\n", path.c_str());
+    std::printf("%s\n", path.string().c_str());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "vision/cx_file.h"
 
+#include "platform/open_file.h"
+
 namespace dw {
 
 bool CxFile::PutC(std::uint8_t c) {
@@ -12,7 +14,7 @@ CxIOFile::~CxIOFile() {
 
 bool CxIOFile::Open(const std::filesystem::path& name, const char* mode) {
     if (file_ != nullptr) return false;
-    file_ = std::fopen(name.c_str(), mode);
+    file_ = OpenFile(name, mode);
     if (file_ == nullptr) return false;
     closeWhenDone_ = true;
     return true;

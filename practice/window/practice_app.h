@@ -8,12 +8,11 @@
 
 namespace dw::practice {
 
-// Runs the Qt application. The referee's tally is printed on standard output
-// at the end, and, with a `refereeFile`, kept in that file from the first
-// frame on (rewritten whenever it changes) and written once more at the end.
-// SIGINT and SIGTERM close the window as the Quit button does. Returns the
-// process exit code: 0, or 1 when the referee file could not be written, 2
-// when there is no display to open the window on.
+// Runs the window (Qt; on Windows a plain Win32 window, practice/win32_window). The referee's tally
+// is printed on standard output at the end, and, with a `refereeFile`, kept in that file from the
+// first frame on (rewritten whenever it changes) and written once more at the end. SIGINT and
+// SIGTERM close the window as the Quit button does. Returns the process exit code: 0, or 1 when the
+// referee file could not be written, 2 when there is no display to open the window on.
 int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
                       const std::filesystem::path& refereeFile);
 

@@ -4,20 +4,6 @@
 #include <QKeySequence>
 
 namespace dw::practice {
-namespace {
-
-QString DescribeTally(const RefereeTally& t) {
-    return QStringLiteral(
-               "Games %1   Rounds %2   Tokens %3   Daubs %4   Bingos %5   Wrong clicks %6")
-        .arg(t.games)
-        .arg(t.rounds)
-        .arg(t.tokens)
-        .arg(t.daubs)
-        .arg(t.bingos)
-        .arg(t.wrongClicks);
-}
-
-}  // namespace
 
 PracticeWindow::PracticeWindow(PracticeTable& table)
     : table_(table), pageLayout_(&page_), view_(table) {
@@ -30,7 +16,7 @@ PracticeWindow::PracticeWindow(PracticeTable& table)
     quit->setShortcut(QKeySequence::Quit);
     toolBar_.addSeparator();
     toolBar_.addWidget(&tallyLabel_);
-    tallyLabel_.setText(DescribeTally(shown_));
+    tallyLabel_.setText(QString::fromStdString(DescribeRefereeTally(shown_)));
     addToolBar(Qt::TopToolBarArea, &toolBar_);
 
     pageLayout_.setContentsMargins(kGameMargin, kGameMargin, kGameMargin, kGameMargin);
@@ -61,7 +47,7 @@ void PracticeWindow::FramePainted() {
     if (anyShown_ && tally == shown_) return;
     anyShown_ = true;
     shown_ = tally;
-    tallyLabel_.setText(DescribeTally(tally));
+    tallyLabel_.setText(QString::fromStdString(DescribeRefereeTally(tally)));
     if (refereeChanged) refereeChanged(tally);
 }
 

@@ -14,18 +14,9 @@
 #include "practice/practice_table.h"
 #include "practice/referee_report.h"
 #include "practice/window/game_view.h"
+#include "practice/window/practice_window_names.h"
 
 namespace dw::practice {
-
-inline constexpr const char* kPracticeWindowTitle = "Fortune Bingo - Practice Table";
-// The class part of WM_CLASS (and the application name). It must stay off
-// the discovery's exclusion list, which holds the assistant's own name.
-inline constexpr const char* kPracticeWindowClass = "FortuneBingoPractice";
-inline constexpr const char* kPracticeWindowInstance = "fortune-bingo-practice";
-// Page space around the game picture.
-inline constexpr int kGameMargin = 24;
-// How often the picture follows the game's clock.
-inline constexpr int kFrameIntervalMs = 40;
 
 class PracticeWindow : public QMainWindow {
 public:

@@ -24,6 +24,11 @@ TEST(CliOptions, ValidCommandLinesAreRead) {
     EXPECT_EQ(read->desktop, Desktop::X11);
     EXPECT_EQ(read->playSpeedMs, 1000);  // the default speed
     EXPECT_EQ(read->games, 1);
+
+    const auto windows = ParseOptions({"play", "--desktop", "win32", "--referee", "R"}, error);
+    ASSERT_TRUE(windows) << error;
+    EXPECT_EQ(windows->desktop, Desktop::Win32);
+    EXPECT_EQ(windows->refereeFile, "R");
 }
 
 TEST(CliOptions, CutTakesShotsAndItsOwnOptions) {

@@ -6,8 +6,8 @@
 namespace dw::cli {
 
 const char* const kUsage =
-    "usage: daubwise-cli read --desktop virtual|x11 [--cards 1|3|6] [--seed S]\n"
-    "       daubwise-cli play --desktop virtual|x11 [--games N] [--cards 1|3|6] [--seed S]\n"
+    "usage: daubwise-cli read --desktop virtual|x11|win32 [--cards 1|3|6] [--seed S]\n"
+    "       daubwise-cli play --desktop virtual|x11|win32 [--games N] [--cards 1|3|6] [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
     "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
     "                        [--report] [SHOT...]\n"
@@ -25,6 +25,7 @@ const char* const kUsage =
     "--desktop x11 reads and plays whatever window shows the game on the X\n"
     "display in DISPLAY, such as daubwise-practice's window; --referee names\n"
     "the file that daubwise-practice --referee keeps, to check the play against.\n"
+    "--desktop win32 does the same on the Windows desktop (daubwise-cli.exe).\n"
     "\n"
     "cut   cuts the templates that screenshots (BMP or PNG) of the game hold into\n"
     "      the template pack (bitmaps/ in the settings folder, or --pack DIR).\n"
@@ -97,6 +98,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
                 options.desktop = Desktop::Virtual;
             } else if (value == "x11") {
                 options.desktop = Desktop::X11;
+            } else if (value == "win32") {
+                options.desktop = Desktop::Win32;
             } else {
                 ok = false;
             }
@@ -145,7 +148,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         return std::nullopt;
     }
     if (onDesktop && !desktopGiven) {
-        error = "--desktop virtual|x11 is required";
+        error = "--desktop virtual|x11|win32 is required";
         return std::nullopt;
     }
     return options;

@@ -13,7 +13,7 @@
 namespace dw::cli {
 
 enum class Command { Read, Play, Cut, PackStatus, Help };
-enum class Desktop { Virtual, X11 };
+enum class Desktop { Virtual, X11, Win32 };
 
 struct Options {
     Command command = Command::Help;
@@ -22,7 +22,7 @@ struct Options {
     int cards = 3;  // 1, 3 or 6
     std::uint32_t seed = 1;
     int playSpeedMs = ProgramOptions{}.PlaySpeed;
-    // x11 play: the practice table's referee file (daubwise-practice
+    // x11 and win32 play: the practice table's referee file (daubwise-practice
     // --referee), the truth to compare the counts with; empty for a real game.
     std::string refereeFile;
     // The practice table's look (virtual desktop).

@@ -10,6 +10,9 @@
 #ifdef DAUBWISE_CLI_X11
 #include "tools/daubwise-cli/x11_run.h"
 #endif
+#ifdef DAUBWISE_CLI_WIN32
+#include "tools/daubwise-cli/win32_run.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace dw::cli;
@@ -33,6 +36,14 @@ int main(int argc, char** argv) {
         return RunOnX11(*options, std::cout, std::cerr);
 #else
         std::cerr << "daubwise-cli: this build has no X11 support; use --desktop virtual\n";
+        return 2;
+#endif
+    }
+    if (options->desktop == Desktop::Win32) {
+#ifdef DAUBWISE_CLI_WIN32
+        return RunOnWin32(*options, std::cout, std::cerr);
+#else
+        std::cerr << "daubwise-cli: --desktop win32 needs the Windows build\n";
         return 2;
 #endif
     }

@@ -1,6 +1,8 @@
 #include "tools/daubwise-cli/screenshot_file.h"
 
+#ifdef DAUBWISE_CLI_PNG
 #include <png.h>
+#endif
 
 #include <cstdint>
 #include <fstream>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
 
+#ifdef DAUBWISE_CLI_PNG
 // libpng's simplified reader, which does every conversion (palettes, grey,
 // 16 bits, alpha composed over black) down to 8-bit red, green, blue.
 PixelImage DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -40,6 +43,13 @@ PixelImage DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error)
         }
     return picture;
 }
+#else
+// The Windows build is made without libpng (MinGW has none here).
+PixelImage DecodePng(const std::vector<std::uint8_t>&, std::string& error) {
+    error = "a PNG file, which this build cannot read; save the shot as BMP";
+    return {};
+}
+#endif
 
 }  // namespace
 

@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
 #ifdef DAUBWISE_PRACTICE_WEB
         return RunPracticeServer(options, refereeFile, port);
 #else
+        static_cast<void>(port);
         std::fprintf(stderr, "%s: built without cpp-httplib, cannot serve\n", argv[0]);
         return 2;
 #endif

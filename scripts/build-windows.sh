@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows programs with MinGW-w64 into build-windows/:
+# daubwise-cli.exe, daubwise-practice.exe and the Win32 backend's tests
+# (platform_win32_test.exe), linked statically so they run on a bare Windows
+# (and under Wine). GoogleTest is built once from Debian's source package with
+# the same toolchain. The Qt application is not built here (see the README).
+#
+# Installs what is missing first (scripts/setup.sh's package list). Set
+# DAUBWISE_WINDOWS_BUILD_DIR to build elsewhere.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${DAUBWISE_WINDOWS_BUILD_DIR:-$repo/build-windows}"
+toolchain="$repo/cmake/toolchains/x86_64-w64-mingw32.cmake"
+deps="$build_dir/deps"
+
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [[ ! -d /usr/src/googletest ]]; then
+    DAUBWISE_SETUP_PACKAGES_ONLY=1 "$repo/scripts/setup.sh"
+fi
+
+if [[ ! -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ]]; then
+    echo "build-windows: building GoogleTest for Windows" >&2
+    cmake -S /usr/src/googletest -B "$build_dir/googletest" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON >&2
+    cmake --build "$build_dir/googletest" --parallel "$(nproc)" >&2
+    cmake --install "$build_dir/googletest" >&2
+fi
+
+cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DGTest_DIR="$deps/lib/cmake/GTest" -DDAUBWISE_WITH_QT=OFF -DDAUBWISE_WITH_BENCH=OFF \
+    ${DAUBWISE_CMAKE_ARGS:-} >&2
+cmake --build "$build_dir" --parallel "$(nproc)" \
+    --target daubwise-cli daubwise-practice platform_win32_test >&2
