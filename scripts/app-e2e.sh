@@ -113,9 +113,4 @@ fi
 
 close_daubwise_window
 
-kill -TERM "$practice_pid"
-wait "$practice_pid" || fail "daubwise-practice failed"
-final="$(cat "$work/practice.out")"
-say "referee: $final"
-
-judge_play app-e2e "$games" 0 "$counted" "$final" "$work/practice.err"
+close_table_and_judge app-e2e "$games" 0 "$counted"

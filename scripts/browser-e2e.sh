@@ -196,10 +196,4 @@ else
     say "daubwise-cli: $summary (exit $status)"
 fi
 
-# Closing the table prints and writes its final tally.
-kill -TERM "$practice_pid"
-wait "$practice_pid" || fail "daubwise-practice failed"
-final="$(tail -n1 "$work/practice.out")"
-say "referee: $final"
-
-judge_play "$name" "$games" "$status" "$summary" "$final" "$work/practice.err"
+close_table_and_judge "$name" "$games" "$status" "$summary"

@@ -81,3 +81,16 @@ judge_play() {
     fi
     echo "$name: 1 passed, 0 failed"
 }
+
+# Closes the practice table started as `practice_pid` (closing it prints its
+# final tally, the referee's, as the last line of $work/practice.out) and
+# judges the play.
+#   close_table_and_judge NAME GAMES STATUS SUMMARY
+close_table_and_judge() {
+    kill -TERM "$practice_pid"
+    wait "$practice_pid" || fail "daubwise-practice failed"
+    local final
+    final="$(tail -n1 "$work/practice.out")"
+    say "referee: $final"
+    judge_play "$1" "$2" "$3" "$4" "$final" "$work/practice.err"
+}

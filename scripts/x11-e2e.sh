@@ -50,10 +50,4 @@ status=0
 summary="$(cat "$work/summary.txt")"
 say "daubwise-cli: $summary (exit $status)"
 
-# Closing the table prints and writes its final tally.
-kill -TERM "$practice_pid"
-wait "$practice_pid" || fail "daubwise-practice failed"
-final="$(cat "$work/practice.out")"
-say "referee: $final"
-
-judge_play x11-e2e "$games" "$status" "$summary" "$final" "$work/practice.err"
+close_table_and_judge x11-e2e "$games" "$status" "$summary"
