@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 namespace dw {
 
@@ -76,6 +78,18 @@ constexpr int Difference(const Rect& a, const Rect& hole, std::array<Rect, 4>& p
         if (!part.IsEmpty()) parts[static_cast<std::size_t>(count++)] = part;
     }
     return count;
+}
+
+// Takes `hole` out of a set of rectangles: each is replaced by the parts of
+// it that the hole leaves free.
+inline void SubtractFromAll(std::vector<Rect>& pieces, const Rect& hole) {
+    const std::size_t before = pieces.size();
+    for (std::size_t i = 0; i < before; ++i) {
+        std::array<Rect, 4> parts;
+        const int count = Difference(pieces[i], hole, parts);
+        pieces.insert(pieces.end(), parts.begin(), parts.begin() + count);
+    }
+    pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(before));
 }
 
 // Readable values where a test reports a mismatch.

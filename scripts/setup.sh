@@ -10,7 +10,7 @@ build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 packages=(
     build-essential cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    libx11-dev libxext-dev libxtst-dev xvfb xauth openbox x11-utils
+    libx11-dev libxext-dev libxtst-dev libxdamage-dev xvfb xauth openbox x11-utils
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
     imagemagick xdotool python3

@@ -1,7 +1,6 @@
 #include "vision/window_snapshot.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -54,15 +53,7 @@ bool WindowSnapshot::CopyRegion(int left, int top, int right, int bottom) {
     // What is left of the region once the parts already copied are taken out.
     pieces_.clear();
     pieces_.push_back(wanted);
-    for (const Rect& done : copied_) {
-        const std::size_t before = pieces_.size();
-        for (std::size_t i = 0; i < before; ++i) {
-            std::array<Rect, 4> parts;
-            const int count = Difference(pieces_[i], done, parts);
-            pieces_.insert(pieces_.end(), parts.begin(), parts.begin() + count);
-        }
-        pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(before));
-    }
+    for (const Rect& done : copied_) SubtractFromAll(pieces_, done);
     bool copied = true;
     for (const Rect& piece : pieces_) {
         const Rect onScreen{origin_.x + piece.left, origin_.y + piece.top, origin_.x + piece.right,

@@ -3,11 +3,15 @@
 // private Xvfb display.
 #include <benchmark/benchmark.h>
 
+#include <X11/Xlib.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "bench/ratios/memcpy_reference.h"
 #include "bench/ratios/ratio_report.h"
+#include "platform/x11/x11_handles.h"
 #include "platform/x11/x11_platform.h"
 #include "tests/platform_x11/test_display.h"
 
@@ -21,7 +25,11 @@ dw::testing::TestDisplay* SharedDisplay(std::string& whyNot) {
     return display.get();
 }
 
-void Capture(benchmark::State& state, int width, int height, bool sharedMemory) {
+// What happens on the screen between two copies.
+enum class Between { Nothing, CellRepainted };
+
+void Capture(benchmark::State& state, int width, int height, bool sharedMemory,
+             std::chrono::milliseconds reuseFor, Between between) {
     std::string whyNot;
     dw::testing::TestDisplay* display = SharedDisplay(whyNot);
     if (display == nullptr) {
@@ -30,30 +38,71 @@ void Capture(benchmark::State& state, int width, int height, bool sharedMemory) 
     }
     dw::X11Options options;
     options.sharedMemory = sharedMemory;
+    options.reuseUnchangedCopiesFor = reuseFor;
     const auto platform = dw::CreateX11Platform(display->Name(), whyNot, options);
     if (!platform) {
         state.SkipWithError(whyNot.c_str());
         return;
     }
+    // Another client that paints one 40 x 40 cell of the copied area, as the
+    // game does when a number is daubed.
+    const dw::x11::DisplayHandle painter(XOpenDisplay(display->Name().c_str()));
+    if (!painter) {
+        state.SkipWithError("no second connection");
+        return;
+    }
+    Display* paint = painter.get();
+    const GC gc = DefaultGC(paint, DefaultScreen(paint));
+    unsigned long colour = 0;
+
     dw::Screen& screen = platform->GetScreen();
     const dw::Rect rect{0, 0, width, height};
     // Into memory kept from one copy to the next, as the snapshot and the
     // frame are kept.
     dw::PixelImage copy(width, height);
     for (auto _ : state) {
+        if (between == Between::CellRepainted) {
+            state.PauseTiming();
+            colour = (colour + 0x010203) & 0xFFFFFF;
+            XSetForeground(paint, gc, colour);
+            XFillRectangle(paint, DefaultRootWindow(paint), gc, 200, 200, 40, 40);
+            XSync(paint, False);
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(screen.CaptureInto(rect, copy, {0, 0}));
         benchmark::DoNotOptimize(copy.Data());
     }
     if (platform->UsesSharedMemory() != sharedMemory) {
         state.SkipWithError("shared memory was not used");
     }
+    if (between == Between::CellRepainted &&
+        copy.At(210, 210) != static_cast<dw::PixelImage::Pixel>(colour)) {
+        state.SkipWithError("the copy missed the last change");
+    }
     state.SetBytesProcessed(state.iterations() * width * height * 4);
 }
 
-BENCHMARK_CAPTURE(Capture, Frame535x489Shm, 535, 489, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Capture, Frame535x489GetImage, 535, 489, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Capture, Window1280x1024Shm, 1280, 1024, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Capture, Window1280x1024GetImage, 1280, 1024, false)
+constexpr std::chrono::milliseconds kDefaultReuse = dw::X11Options{}.reuseUnchangedCopiesFor;
+constexpr std::chrono::milliseconds kAskEveryTime{0};
+
+// The screen as Daubwise reads it while the game stands still between two
+// calls, and while one cell changes between every two copies.
+BENCHMARK_CAPTURE(Capture, Frame535x489Shm, 535, 489, true, kDefaultReuse, Between::Nothing)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Frame535x489ShmCellChanged, 535, 489, true, kDefaultReuse,
+                  Between::CellRepainted)
+    ->Unit(benchmark::kMicrosecond);
+// Every copy asked of the server: its round trip and its own pass.
+BENCHMARK_CAPTURE(Capture, Frame535x489ShmAskedEachTime, 535, 489, true, kAskEveryTime,
+                  Between::Nothing)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Frame535x489GetImage, 535, 489, false, kAskEveryTime, Between::Nothing)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Window1280x1024ShmAskedEachTime, 1280, 1024, true, kAskEveryTime,
+                  Between::Nothing)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Capture, Window1280x1024GetImage, 1280, 1024, false, kAskEveryTime,
+                  Between::Nothing)
     ->Unit(benchmark::kMicrosecond);
 
 // The physical limit of a frame copy: one pass over its bytes.
@@ -72,5 +121,9 @@ int main(int argc, char** argv) {
              "Capture/Frame535x489GetImage", 0.33, true},
             {"MIT-SHM capture of 535 x 489 / memcpy of the same bytes", "Capture/Frame535x489Shm",
              "BM_MemcpyFrame535x489", 2, true},
+            {"  the same with a 40 x 40 cell changed between copies / memcpy",
+             "Capture/Frame535x489ShmCellChanged", "BM_MemcpyFrame535x489", 0, true},
+            {"  the same asked of the server every time / memcpy",
+             "Capture/Frame535x489ShmAskedEachTime", "BM_MemcpyFrame535x489", 0, true},
         });
 }

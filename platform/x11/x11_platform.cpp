@@ -14,7 +14,7 @@ struct X11Platform::Services {
     Services(std::unique_ptr<x11::Connection> opened, const X11Options& options)
         : connection(std::move(opened)),
           windows(*connection),
-          screen(*connection, options.sharedMemory),
+          screen(*connection, options.sharedMemory, options.reuseUnchangedCopiesFor),
           input(*connection) {}
 
     std::unique_ptr<x11::Connection> connection;
@@ -41,6 +41,9 @@ Clock& X11Platform::GetClock() {
 }
 bool X11Platform::UsesSharedMemory() const {
     return services_->screen.UsesSharedMemory();
+}
+std::uint64_t X11Platform::CopiesAskedOfServer() const {
+    return services_->screen.CopiesAskedOfServer();
 }
 
 std::unique_ptr<X11Platform> CreateX11Platform(const std::string& displayName, std::string& whyNot,

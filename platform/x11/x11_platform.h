@@ -4,6 +4,8 @@
 // thread; one connection and one lock serve them all.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,10 @@ namespace dw {
 struct X11Options {
     // Copy the screen through MIT-SHM when the server offers it.
     bool sharedMemory = true;
+    // How long a copy of a part of the screen is read again from our own
+    // memory, while the server reports nothing drawn over it, instead of
+    // being asked of the server; zero asks the server for every copy.
+    std::chrono::milliseconds reuseUnchangedCopiesFor{100};
 };
 
 class X11Platform final : public Platform {
@@ -28,6 +34,8 @@ public:
 
     // Whether screen copies go through shared memory at this moment.
     bool UsesSharedMemory() const;
+    // How many screen copies were asked of the X server so far.
+    std::uint64_t CopiesAskedOfServer() const;
 
 private:
     struct Services;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -43,15 +44,30 @@ std::optional<double> PublishedDotsPerInch(const Connection& c) {
 
 }  // namespace
 
-X11Screen::X11Screen(const Connection& connection, bool useSharedMemory) : connection_(connection) {
+X11Screen::X11Screen(const Connection& connection, bool useSharedMemory,
+                     std::chrono::milliseconds reuseFor)
+    : connection_(connection) {
     auto session = connection_.Begin();
     sharedMemory_ = useSharedMemory && XShmQueryExtension(connection_.Dpy());
+    mirror_ = ScreenMirror::Start(connection_.Dpy(), connection_.Root(), reuseFor);
+    if (session.Failed()) mirror_.reset();
+}
+
+X11Screen::~X11Screen() {
+    auto session = connection_.Begin();
+    mirror_.reset();
 }
 
 Size X11Screen::RootSize() const {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(connection_.Dpy(), connection_.Root(), &attributes)) return {};
     return {attributes.width, attributes.height};
+}
+
+void X11Screen::SetRootSize(Size size) {
+    if (size == rootSize_) return;
+    rootSize_ = size;
+    if (mirror_) mirror_->Reset();
 }
 
 Size X11Screen::ScreenSize() const {
@@ -88,6 +104,11 @@ bool X11Screen::UsesSharedMemory() const {
     return sharedMemory_;
 }
 
+std::uint64_t X11Screen::CopiesAskedOfServer() const {
+    auto session = connection_.Begin();
+    return copiesAsked_;
+}
+
 PixelImage X11Screen::Capture(const Rect& screenRect) {
     if (screenRect.IsEmpty()) return {};
     PixelImage image(screenRect.Width(), screenRect.Height());
@@ -98,15 +119,16 @@ PixelImage X11Screen::Capture(const Rect& screenRect) {
 bool X11Screen::CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
     if (screenRect.IsEmpty()) return false;
     auto session = connection_.Begin();
+    if (mirror_) mirror_->TakeChanges();
     const Rect known{0, 0, rootSize_.width, rootSize_.height};
     const bool withinKnown = Intersect(screenRect, known) == screenRect;
-    if (!withinKnown) rootSize_ = RootSize();
+    if (!withinKnown) SetRootSize(RootSize());
     if (CopyArea(session, screenRect, target, at)) return true;
     if (withinKnown) {
         // A screen that shrank refuses a copy of what is no longer on it.
         const Size now = RootSize();
         if (now != rootSize_) {
-            rootSize_ = now;
+            SetRootSize(now);
             if (CopyArea(session, screenRect, target, at)) return true;
         }
     }
@@ -130,8 +152,38 @@ bool X11Screen::CopyArea(Connection::Session& session, const Rect& screenRect, P
     }
     if (area.IsEmpty()) return true;
     const Point to{at.x + area.left - screenRect.left, at.y + area.top - screenRect.top};
-    if (sharedMemory_) return CaptureShared(session, area, target, to);
-    return CapturePlain(area, target, to);
+    if (!mirror_) return Fetch(session, area, target, to);
+    Rect stale;
+    ScreenMirror::Copy& copy = mirror_->CopyFor(area, stale);
+    if (!stale.IsEmpty()) {
+        if (!Fetch(session, stale, copy.pixels,
+                   {stale.left - copy.rect.left, stale.top - copy.rect.top})) {
+            mirror_->Drop(copy);
+            return false;
+        }
+        mirror_->Refreshed(copy, stale);
+    }
+    const PixelImage& pixels = copy.pixels;
+    const Point from{area.left - copy.rect.left, area.top - copy.rect.top};
+    if (area == copy.rect && target.Width() == area.Width() && to.x == 0) {
+        // Rows follow each other in both: one pass.
+        std::memcpy(target.Row(to.y), pixels.Data(),
+                    static_cast<std::size_t>(area.Width()) *
+                        static_cast<std::size_t>(area.Height()) * sizeof(PixelImage::Pixel));
+        return true;
+    }
+    for (int y = 0; y < area.Height(); ++y) {
+        std::memcpy(target.Row(to.y + y) + to.x, pixels.Row(from.y + y) + from.x,
+                    static_cast<std::size_t>(area.Width()) * sizeof(PixelImage::Pixel));
+    }
+    return true;
+}
+
+bool X11Screen::Fetch(Connection::Session& session, const Rect& area, PixelImage& target,
+                      Point at) {
+    ++copiesAsked_;
+    if (sharedMemory_) return CaptureShared(session, area, target, at);
+    return CapturePlain(area, target, at);
 }
 
 bool X11Screen::CaptureShared(Connection::Session& session, const Rect& area, PixelImage& target,

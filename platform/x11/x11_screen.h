@@ -3,9 +3,13 @@
 // windows covering the game included.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/x11/screen_mirror.h"
 #include "platform/x11/shm_segment.h"
 #include "platform/x11/x11_connection.h"
 
@@ -14,8 +18,14 @@ namespace dw::x11 {
 class X11Screen final : public Screen {
 public:
     // With useSharedMemory, copies go through MIT-SHM when the server offers
-    // it, and fall back to XGetImage for good once it fails.
-    X11Screen(const Connection& connection, bool useSharedMemory);
+    // it, and fall back to XGetImage for good once it fails. Parts of the
+    // screen nothing was drawn over are copied from the last copy for up to
+    // reuseFor (see ScreenMirror); zero asks the server every time.
+    X11Screen(const Connection& connection, bool useSharedMemory,
+              std::chrono::milliseconds reuseFor);
+    ~X11Screen() override;
+    X11Screen(const X11Screen&) = delete;
+    X11Screen& operator=(const X11Screen&) = delete;
 
     // The root window's size now (it follows resolution changes).
     Size ScreenSize() const override;
@@ -29,15 +39,21 @@ public:
 
     // Whether the next copy will go through shared memory.
     bool UsesSharedMemory() const;
+    // How many copies were asked of the server so far (the rest were read
+    // from copies of parts that had not changed).
+    std::uint64_t CopiesAskedOfServer() const;
 
 private:
     // One copy with the root's size as last known; parts off the screen black.
     bool CopyArea(Connection::Session& session, const Rect& screenRect, PixelImage& target,
                   Point at);
+    // One request to the server for an area wholly on the screen.
+    bool Fetch(Connection::Session& session, const Rect& area, PixelImage& target, Point at);
     bool CaptureShared(Connection::Session& session, const Rect& area, PixelImage& target,
                        Point at);
     bool CapturePlain(const Rect& area, PixelImage& target, Point at);
     Size RootSize() const;
+    void SetRootSize(Size size);
 
     const Connection& connection_;
     // All guarded by the connection's lock.
@@ -48,6 +64,9 @@ private:
     // The root window's size when last asked: asked again only for a copy
     // that reaches past it, or when a copy fails (the screen shrank).
     Size rootSize_;
+    std::uint64_t copiesAsked_ = 0;
+    // Null when every copy is asked of the server.
+    std::unique_ptr<ScreenMirror> mirror_;
 };
 
 }  // namespace dw::x11
