@@ -56,12 +56,19 @@ void ScreenMirror::Reset() {
 }
 
 void ScreenMirror::TakeChanges() {
-    // A look at the socket without sending anything: the usual answer is
-    // that nothing came.
-    if (XEventsQueued(display_, QueuedAfterReading) == 0) return;
     bool changed = false;
-    XEvent event;
-    while (XCheckTypedEvent(display_, eventBase_ + XDamageNotify, &event)) {
+    // A look at the socket that sends nothing: the usual answer is that
+    // nothing came. The backend asks for no other events, so whatever else
+    // arrives is read here too and does not pile up.
+    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == MappingNotify) {
+            // Sent to every client: the key codes of the keys changed.
+            XRefreshKeyboardMapping(&event.xmapping);
+            continue;
+        }
+        if (event.type != eventBase_ + XDamageNotify) continue;
         const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
         if (notify.damage != damage_) continue;
         MarkChanged({notify.area.x, notify.area.y, notify.area.x + notify.area.width,
