@@ -125,5 +125,7 @@ int main(int argc, char** argv) {
              "Capture/Frame535x489ShmCellChanged", "BM_MemcpyFrame535x489", 0, true},
             {"  the same asked of the server every time / memcpy",
              "Capture/Frame535x489ShmAskedEachTime", "BM_MemcpyFrame535x489", 0, true},
+            {"  the same asked of the server every time / XGetImage",
+             "Capture/Frame535x489ShmAskedEachTime", "Capture/Frame535x489GetImage", 0, true},
         });
 }

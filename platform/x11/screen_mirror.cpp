@@ -123,33 +123,46 @@ ScreenMirror::Copy& ScreenMirror::CopyFor(const Rect& area, Rect& stale) {
 }
 
 ScreenMirror::Copy& ScreenMirror::Unused(const Rect& area) {
+    const auto pixelsOf = [](const Copy& copy) {
+        return static_cast<std::size_t>(copy.pixels.Width()) * copy.pixels.Height();
+    };
     Copy* slot = nullptr;
-    if (copies_.size() < kMostCopies) {
-        slot = &copies_.emplace_back();
-    } else {
+    // A copy out of use that has the size keeps its memory: no allocation
+    // while the same areas are read again and again.
+    for (Copy& copy : copies_) {
+        if (!copy.filled && copy.pixels.GetSize() == Size{area.Width(), area.Height()}) {
+            slot = &copy;
+            break;
+        }
+    }
+    if (!slot && copies_.size() < kMostCopies) slot = &copies_.emplace_back();
+    if (!slot) {
         slot = &*std::min_element(copies_.begin(), copies_.end(), [](const Copy& a, const Copy& b) {
             return a.filled != b.filled ? !a.filled : a.lastUse < b.lastUse;
         });
     }
-    slot->rect = area;
-    slot->pixels = PixelImage();
-    // Room is made by freeing the copies used least lately.
-    const auto pixelsOf = [](const Copy& copy) {
-        return static_cast<std::size_t>(copy.pixels.Width()) * copy.pixels.Height();
-    };
+    // Room is made by freeing the other copies used least lately.
     const std::size_t wanted = static_cast<std::size_t>(area.Width()) * area.Height();
     std::size_t held = 0;
-    for (const Copy& copy : copies_) held += pixelsOf(copy);
+    for (const Copy& copy : copies_) {
+        if (&copy != slot) held += pixelsOf(copy);
+    }
     while (held + wanted > kMostPixels) {
         Copy* victim = nullptr;
         for (Copy& copy : copies_) {
-            if (pixelsOf(copy) > 0 && (!victim || copy.lastUse < victim->lastUse)) victim = &copy;
+            if (&copy != slot && pixelsOf(copy) > 0 &&
+                (!victim || copy.lastUse < victim->lastUse)) {
+                victim = &copy;
+            }
         }
         if (!victim) break;
         held -= pixelsOf(*victim);
         victim->pixels = PixelImage();
         victim->filled = false;
     }
+    // Memory far larger than the area is given back rather than kept.
+    if (pixelsOf(*slot) > 4 * wanted) slot->pixels = PixelImage();
+    slot->rect = area;
     slot->pixels.Resize(area.Width(), area.Height());
     slot->changed.clear();
     slot->filled = false;
