@@ -18,8 +18,11 @@ struct X11Options {
     bool sharedMemory = true;
     // How long a copy of a part of the screen is read again from our own
     // memory, while the server reports nothing drawn over it, instead of
-    // being asked of the server; zero asks the server for every copy.
-    std::chrono::milliseconds reuseUnchangedCopiesFor{100};
+    // being asked of the server; zero asks the server for every copy. A
+    // second outlasts the time between two reads while Daubwise plays, so a
+    // read asks only for what changed since the last one, and is short
+    // enough that a change the server failed to report is seen soon.
+    std::chrono::milliseconds reuseUnchangedCopiesFor{1000};
 };
 
 class X11Platform final : public Platform {

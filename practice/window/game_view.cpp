@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace dw::practice {
 
@@ -19,21 +20,51 @@ QSize GameView::sizeHint() const {
     return {kGameWidth, kGameHeight};
 }
 
-void GameView::paintEvent(QPaintEvent*) {
+void GameView::NextFrame() {
     if (frameStarting) frameStarting();
-    if (!framed_ || table_.PictureChanged()) {
-        table_.Paint(picture_);
-        // The picture's unused top byte is zero; Qt's opaque format wants 0xff.
-        for (int y = 0; y < kGameHeight; ++y) {
-            const PixelImage::Pixel* from = picture_.Row(y);
-            auto* to = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-            for (int x = 0; x < kGameWidth; ++x) to[x] = from[x] | 0xFF000000u;
+    const QRect changed = RenderChanges();
+    if (!changed.isEmpty()) {
+        // Painted now rather than later, so that no click is judged against
+        // this frame's time before its picture is on the screen; and only
+        // what changed, which is all the X server sees drawn.
+        repaint(changed);
+        return;
+    }
+    if (framePainted) framePainted();
+}
+
+QRect GameView::RenderChanges() {
+    if (framed_ && !table_.PictureChanged()) return {};
+    table_.Paint(picture_);
+    int left = kGameWidth, top = kGameHeight, right = 0, bottom = 0;
+    for (int y = 0; y < kGameHeight; ++y) {
+        const PixelImage::Pixel* from = picture_.Row(y);
+        auto* to = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+        for (int x = 0; x < kGameWidth; ++x) {
+            // The picture's unused top byte is zero; Qt's opaque format
+            // wants 0xff.
+            const QRgb pixel = from[x] | 0xFF000000u;
+            if (framed_ && to[x] == pixel) continue;
+            to[x] = pixel;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
         }
-        framed_ = true;
+    }
+    framed_ = true;
+    if (right <= left) return {};
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void GameView::paintEvent(QPaintEvent* event) {
+    if (!framed_) {
+        if (frameStarting) frameStarting();
+        RenderChanges();
     }
     if (framePainted) framePainted();
     QPainter painter(this);
-    painter.drawImage(0, 0, frame_);
+    painter.drawImage(event->rect(), frame_, event->rect());
 }
 
 namespace {
@@ -57,7 +88,7 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
     pressedOnGame_ = false;
     if (!click) return;
     table_.Click({p.x(), p.y()});
-    update();
+    NextFrame();
 }
 
 }  // namespace dw::practice

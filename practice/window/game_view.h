@@ -27,12 +27,21 @@ public:
 
     QSize sizeHint() const override;
 
+    // Moves the game on to this frame's time and paints the frame at once
+    // when the picture changed; an unchanged picture is left on the screen
+    // as it is, so that the X server sees nothing drawn.
+    void NextFrame();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Paints the table into frame_ when its picture changed; returns the
+    // part of frame_ that changed (empty when none).
+    QRect RenderChanges();
+
     PracticeTable& table_;
     PixelImage picture_;
     QImage frame_;

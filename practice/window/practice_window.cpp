@@ -30,7 +30,7 @@ PracticeWindow::PracticeWindow(PracticeTable& table)
     frameTimer_.setInterval(kFrameIntervalMs);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {
         if (!isMinimized()) {
-            view_.update();
+            view_.NextFrame();
             return;
         }
         // No frame is painted while minimised, but the game and its tally go
