@@ -53,11 +53,6 @@ Rect ButtonRect(Point clickCentre, Size size) {
             c.y + (size.height + 1) / 2};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 GameScreen& CRazurerIdoruBoard::Locator() {

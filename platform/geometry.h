@@ -61,6 +61,17 @@ constexpr Rect Intersect(const Rect& a, const Rect& b) {
             std::min(a.bottom, b.bottom)};
 }
 
+// The smallest rectangle holding both.
+constexpr Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Whether every pixel of `inner` lies in `outer`.
+constexpr bool Encloses(const Rect& outer, const Rect& inner) {
+    return Intersect(inner, outer) == inner;
+}
+
 // The parts of `a` that `hole` leaves free: up to four rectangles (above,
 // below, left and right of the hole) in `parts`; returns how many.
 constexpr int Difference(const Rect& a, const Rect& hole, std::array<Rect, 4>& parts) {

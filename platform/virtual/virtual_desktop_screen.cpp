@@ -76,7 +76,7 @@ bool VirtualDesktop::CaptureInto(const Rect& screenRect, PixelImage& target, Poi
     auto from = stack_.rbegin();
     bool covered = false;
     for (auto it = stack_.begin(); it != stack_.end() && !covered; ++it) {
-        if (IsShown(*it) && Intersect(ScreenRectOf(*it), visible) == visible) {
+        if (IsShown(*it) && Encloses(ScreenRectOf(*it), visible)) {
             from = std::make_reverse_iterator(std::next(it));
             covered = true;
         }

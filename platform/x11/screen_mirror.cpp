@@ -14,15 +14,6 @@ constexpr std::size_t kMostPixels = std::size_t{4} * 1920 * 1080;
 // Beyond this many changed parts a copy keeps their bounding box instead.
 constexpr std::size_t kMostChangedParts = 16;
 
-Rect Bounds(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return Intersect(inner, outer) == inner;
-}
-
 }  // namespace
 
 std::unique_ptr<ScreenMirror> ScreenMirror::Start(Display* display, Window root,
@@ -88,7 +79,7 @@ void ScreenMirror::MarkChanged(const Rect& changed) {
         copy.changed.push_back(part);
         if (copy.changed.size() > kMostChangedParts) {
             Rect bounds = copy.changed.front();
-            for (const Rect& each : copy.changed) bounds = Bounds(bounds, each);
+            for (const Rect& each : copy.changed) bounds = Union(bounds, each);
             copy.changed.assign(1, bounds);
         }
     }
@@ -99,7 +90,7 @@ ScreenMirror::Copy& ScreenMirror::CopyFor(const Rect& area, Rect& stale) {
     Copy* best = nullptr;
     for (Copy& copy : copies_) {
         if (copy.filled && copy.copiedAt < trustedSince) copy.filled = false;
-        if (!copy.filled || !Inside(area, copy.rect)) continue;
+        if (!copy.filled || !Encloses(copy.rect, area)) continue;
         // The copy of exactly this area reads in one pass; else the smallest.
         if (!best || copy.rect == area ||
             (best->rect != area &&
@@ -117,7 +108,7 @@ ScreenMirror::Copy& ScreenMirror::CopyFor(const Rect& area, Rect& stale) {
     for (const Rect& part : best->changed) {
         const Rect inArea = Intersect(part, area);
         if (inArea.IsEmpty()) continue;
-        stale = stale.IsEmpty() ? inArea : Bounds(stale, inArea);
+        stale = stale.IsEmpty() ? inArea : Union(stale, inArea);
     }
     return *best;
 }
@@ -172,9 +163,9 @@ ScreenMirror::Copy& ScreenMirror::Unused(const Rect& area) {
 
 void ScreenMirror::Refreshed(Copy& copy, const Rect& stale) {
     if (!copy.filled) {
+        // A copy new from Unused: all of it was just copied.
         copy.filled = true;
         copy.copiedAt = Clock::now();
-        copy.changed.clear();
         return;
     }
     SubtractFromAll(copy.changed, stale);

@@ -121,7 +121,7 @@ bool X11Screen::CaptureInto(const Rect& screenRect, PixelImage& target, Point at
     auto session = connection_.Begin();
     if (mirror_) mirror_->TakeChanges();
     const Rect known{0, 0, rootSize_.width, rootSize_.height};
-    const bool withinKnown = Intersect(screenRect, known) == screenRect;
+    const bool withinKnown = Encloses(known, screenRect);
     if (!withinKnown) SetRootSize(RootSize());
     if (CopyArea(session, screenRect, target, at)) return true;
     if (withinKnown) {
