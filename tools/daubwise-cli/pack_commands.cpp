@@ -1,11 +1,12 @@
 #include "tools/daubwise-cli/pack_commands.h"
 
-#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "settings/app_paths.h"
 #include "tools/daubwise-cli/screenshot_file.h"
 #include "tools/daubwise-cli/shot_labels.h"
@@ -18,6 +19,9 @@
 
 namespace dw::cli {
 namespace {
+
+// Far more than the labels of any set of shots take.
+constexpr std::uintmax_t kLargestLabelsFile = 1 << 20;
 
 std::filesystem::path PackFolderOf(const Options& options) {
     if (!options.packFolder.empty()) return options.packFolder;
@@ -94,11 +98,14 @@ int RunCut(const Options& options, std::ostream& out, std::ostream& err) {
     int status = 0;
     ShotLabels labels;
     if (!options.labelsFile.empty()) {
-        std::ifstream in(options.labelsFile);
-        std::string error;
-        const auto parsed = in ? ParseShotLabels(in, error) : std::nullopt;
+        // Read only when it is an ordinary file: a folder would end the
+        // reading with an exception, a FIFO would keep it waiting.
+        const RegularFileContents read = ReadRegularFile(options.labelsFile, kLargestLabelsFile);
+        std::istringstream in(std::string(read.bytes.begin(), read.bytes.end()));
+        std::string error = read.problem;
+        const auto parsed = error.empty() ? ParseShotLabels(in, error) : std::nullopt;
         if (!parsed) {
-            err << options.labelsFile << ": " << (in ? error : "cannot open it") << '\n';
+            err << options.labelsFile << ": " << error << '\n';
             return 2;
         }
         labels = *parsed;
