@@ -73,7 +73,7 @@ int TableServer::Start(int port) {
     std::signal(SIGPIPE, SIG_IGN);
     http_ = std::make_unique<httplib::Server>();
     httplib::Server& http = *http_;
-    // The server takes ownership of the pool it is given.
+    // The library asks for its pool as a raw pointer and deletes it itself.
     http.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     http.set_payload_max_length(kLargestRequestBody);
     http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {

@@ -59,11 +59,7 @@ TEST_F(RegularFileTest, NamesWhatItDoesNotRead) {
     for (const Case& c : {
              Case{folder_ / "missing", "it cannot be opened"},
              Case{folder_ / "folder", "it is a folder"},
-#ifdef _WIN32
-             Case{"NUL", "it is not a regular file (a FIFO, a device or a socket)"},
-#else
              Case{"/dev/zero", "it is not a regular file (a FIFO, a device or a socket)"},
-#endif
          }) {
         const RegularFileContents contents = ReadRegularFile(c.file, 1 << 20);
         EXPECT_EQ(contents.problem, c.problem) << c.file;

@@ -4,7 +4,9 @@
 #include <png.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
