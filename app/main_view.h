@@ -57,9 +57,10 @@ public:
     virtual Resolution DotsPerInch() const = 0;
     // Makes the skin area this large, keeping the window's place.
     virtual void ResizeSkinArea(Size size) = 0;
-    // The window's outer rectangle on the screen, frame included (as far
-    // as it is known before the window shows), and moving it there.
-    virtual Rect WindowFrame() const = 0;
+    // The window's client area on the screen (its menu bar and face, not
+    // the frame the desktop draws around it), and moving its top-left
+    // corner to a point: the frame is not known before the window shows.
+    virtual Rect WindowRect() const = 0;
     virtual void MoveWindow(Point topLeft) = 0;
 
     virtual void SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) = 0;

@@ -110,24 +110,31 @@ void CRazurerIdoruDlg::OnInitDialog() {
 }
 
 void CRazurerIdoruDlg::PlaceWindow() {
+    // The settings keep the client area's corner, which is exact on every
+    // desktop; the frame is allowed for where it matters: over the game and
+    // at the screen's edges.
+    const Rect client = view_.WindowRect();
+    const Rect frame = WithFrame(client);
+    const Point fromFrame{client.left - frame.left, client.top - frame.top};
     std::optional<Point> remembered;
     const int left = config_.ReadInt(kWindowSection, kWindowLeftKey, kNoWindowPlace);
     const int top = config_.ReadInt(kWindowSection, kWindowTopKey, kNoWindowPlace);
-    if (left != kNoWindowPlace && top != kNoWindowPlace) remembered = Point{left, top};
+    if (left != kNoWindowPlace && top != kNoWindowPlace)
+        remembered = Point{left - fromFrame.x, top - fromFrame.y};
     WindowSystem& windows = platform_.Windows();
     const WindowId game = board_.gameWindow;
     const Rect gameRect = windows.Exists(game) ? windows.WindowRect(game) : Rect{};
     const Size screen = platform_.GetScreen().ScreenSize();
-    const Rect frame = view_.WindowFrame();
     const Point place =
         ChooseWindowPlace(frame, remembered, gameRect, {0, 0, screen.width, screen.height});
-    if (place != Point{frame.left, frame.top}) view_.MoveWindow(place);
+    const Point clientPlace{place.x + fromFrame.x, place.y + fromFrame.y};
+    if (clientPlace != Point{client.left, client.top}) view_.MoveWindow(clientPlace);
 }
 
 void CRazurerIdoruDlg::RememberPlace() {
-    const Rect frame = view_.WindowFrame();
-    config_.WriteInt(kWindowSection, kWindowLeftKey, frame.left);
-    config_.WriteInt(kWindowSection, kWindowTopKey, frame.top);
+    const Rect client = view_.WindowRect();
+    config_.WriteInt(kWindowSection, kWindowLeftKey, client.left);
+    config_.WriteInt(kWindowSection, kWindowTopKey, client.top);
 }
 
 void CRazurerIdoruDlg::OnClose() {

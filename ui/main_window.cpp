@@ -16,9 +16,6 @@ namespace dw::ui {
 namespace {
 
 constexpr int kApplicationIconId = 128;
-// Before the window manager has framed the window its frame is not known:
-// room for a title bar and borders is allowed for.
-constexpr QMargins kFrameAllowance{4, 30, 4, 4};
 // Hands a page to the user's browser; its exit status says whether one
 // took it.
 constexpr const char* kOpener = "xdg-open";
@@ -154,18 +151,16 @@ void MainWindow::ResizeSkinArea(Size size) {
     skin_.setFixedSize(size.width, size.height);
 }
 
-Rect MainWindow::WindowFrame() const {
-    const QRect frame = frameGeometry();
-    if (isVisible() && frame != geometry())
-        return {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
-    const QSize client = sizeHint().expandedTo(size());
-    const int width = client.width() + kFrameAllowance.left() + kFrameAllowance.right();
-    const int height = client.height() + kFrameAllowance.top() + kFrameAllowance.bottom();
-    return {pos().x(), pos().y(), pos().x() + width, pos().y() + height};
+Rect MainWindow::WindowRect() const {
+    const QRect client = geometry();
+    return {client.left(), client.top(), client.right() + 1, client.bottom() + 1};
 }
 
 void MainWindow::MoveWindow(Point topLeft) {
-    move(topLeft.x, topLeft.y);
+    // Qt moves a window by its frame's corner once it knows the frame, and
+    // by its client area's before.
+    const QPoint frameOffset = pos() - geometry().topLeft();
+    move(QPoint(topLeft.x, topLeft.y) + frameOffset);
 }
 
 void MainWindow::SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) {

@@ -47,7 +47,7 @@ public:
     void SetExpanded(bool expanded, int collapseOffset) override;
     Resolution DotsPerInch() const override;
     void ResizeSkinArea(Size size) override;
-    Rect WindowFrame() const override;
+    Rect WindowRect() const override;
     void MoveWindow(Point topLeft) override;
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) override;
     void OpenUrl(const std::string& url) override;

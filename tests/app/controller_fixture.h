@@ -39,9 +39,9 @@ public:
     }
     Resolution DotsPerInch() const override { return dpi; }
     void ResizeSkinArea(Size size) override { skinArea = size; }
-    Rect WindowFrame() const override { return frame; }
+    Rect WindowRect() const override { return client; }
     void MoveWindow(Point topLeft) override {
-        frame = {topLeft.x, topLeft.y, topLeft.x + frame.Width(), topLeft.y + frame.Height()};
+        client = {topLeft.x, topLeft.y, topLeft.x + client.Width(), topLeft.y + client.Height()};
         ++moves;
     }
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& entries) override { rooms = entries; }
@@ -58,9 +58,9 @@ public:
     std::optional<bool> expanded;
     int collapseOffset = 0;
     std::optional<Size> skinArea;
-    // Where the window manager put the window before the controller moved
-    // it: the screen's top-left corner.
-    Rect frame{0, 0, 235, 380};
+    // Where the window manager put the window's client area before the
+    // controller moved it: the screen's top-left corner.
+    Rect client{0, 0, 227, 347};
     int moves = 0;
     std::vector<RoomMenuEntry> rooms;
     std::vector<std::string> opened;

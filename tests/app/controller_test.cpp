@@ -8,6 +8,7 @@
 
 #include "app/command_ids.h"
 #include "app/project_links.h"
+#include "app/window_place.h"
 #include "app/window_texts.h"
 #include "engine/status_texts.h"
 #include "settings/app_paths.h"
@@ -412,8 +413,8 @@ TEST_F(ControllerTest, OpensWhereItWasLastClosed) {
     WriteSetting(kWindowSection, kWindowLeftKey, "1500");
     WriteSetting(kWindowSection, kWindowTopKey, "420");
     CRazurerIdoruDlg& dialog = Open();
-    EXPECT_EQ(view_.frame.left, 1500);
-    EXPECT_EQ(view_.frame.top, 420);
+    EXPECT_EQ(view_.client.left, 1500);
+    EXPECT_EQ(view_.client.top, 420);
     // The user drags it elsewhere; closing keeps that place.
     view_.MoveWindow({1210, 35});
     dialog.OnClose();
@@ -434,11 +435,12 @@ TEST_F(ControllerTest, NeverOpensOverTheGame) {
             WriteSetting(kWindowSection, kWindowLeftKey, std::to_string(place->x));
             WriteSetting(kWindowSection, kWindowTopKey, std::to_string(place->y));
         }
-        view_.frame = {table.left, table.top, table.left + 235, table.top + 380};
+        view_.client = {table.left, table.top, table.left + 227, table.top + 347};
         Open();
-        EXPECT_TRUE(Intersect(view_.frame, table).IsEmpty())
-            << view_.frame.left << ',' << view_.frame.top;
-        EXPECT_TRUE(Encloses({0, 0, 1920, 1080}, view_.frame));
+        // Nor does its frame, title bar included.
+        EXPECT_TRUE(Intersect(WithFrame(view_.client), table).IsEmpty())
+            << view_.client.left << ',' << view_.client.top;
+        EXPECT_TRUE(Encloses({0, 0, 1920, 1080}, WithFrame(view_.client)));
         dialog_.reset();
     }
 }
@@ -447,10 +449,10 @@ TEST_F(ControllerTest, APlaceGivenOnTheCommandLineIsKept) {
     OpenTable();
     WriteSetting(kWindowSection, kWindowLeftKey, "1500");
     WriteSetting(kWindowSection, kWindowTopKey, "420");
-    view_.frame = {30, 40, 265, 420};
+    view_.client = {30, 40, 257, 387};
     Open(true);
     EXPECT_EQ(view_.moves, 0);
-    EXPECT_EQ(view_.frame.left, 30);
+    EXPECT_EQ(view_.client.left, 30);
 }
 
 TEST_F(ControllerTest, PlaySpeedBelowTheLowestIsRaisedForTheNextStart) {
