@@ -102,31 +102,34 @@ void CRazurerIdoruDlg::OnInitDialog() {
 
     ApplyOptions(true);
     board_.EnsureGameWindow();
-    if (!placeGiven_) PlaceWindow();
+    if (!placeGiven_) PlaceWindow(true);
     ShowEngineStatus();
     timers_.SetTimer(kTimerMonitor, kMonitorIntervalMs);
     timers_.SetTimer(kTimerKeepFront, kKeepFrontIntervalMs);
     if (extras_ && !platform_.GetInput().IsKeyDown(Key::Control)) extras_->StartTicker();
 }
 
-void CRazurerIdoruDlg::PlaceWindow() {
+void CRazurerIdoruDlg::PlaceWindow(bool remembered) {
     // The settings keep the client area's corner, which is exact on every
     // desktop; the frame is allowed for where it matters: over the game and
     // at the screen's edges.
     const Rect client = view_.WindowRect();
     const Rect frame = WithFrame(client);
     const Point fromFrame{client.left - frame.left, client.top - frame.top};
-    std::optional<Point> remembered;
+    std::optional<Point> kept;
     const int left = config_.ReadInt(kWindowSection, kWindowLeftKey, kNoWindowPlace);
     const int top = config_.ReadInt(kWindowSection, kWindowTopKey, kNoWindowPlace);
-    if (left != kNoWindowPlace && top != kNoWindowPlace)
-        remembered = Point{left - fromFrame.x, top - fromFrame.y};
+    if (remembered && left != kNoWindowPlace && top != kNoWindowPlace)
+        kept = Point{left - fromFrame.x, top - fromFrame.y};
     WindowSystem& windows = platform_.Windows();
     const WindowId game = board_.gameWindow;
     const Rect gameRect = windows.Exists(game) ? windows.WindowRect(game) : Rect{};
+    placedBesideGame_ = !gameRect.IsEmpty();
+    // Nothing to go by: the desktop places the window as it places others.
+    if (!kept && gameRect.IsEmpty()) return;
     const Size screen = platform_.GetScreen().ScreenSize();
     const Point place =
-        ChooseWindowPlace(frame, remembered, gameRect, {0, 0, screen.width, screen.height});
+        ChooseWindowPlace(frame, kept, gameRect, {0, 0, screen.width, screen.height});
     const Point clientPlace{place.x + fromFrame.x, place.y + fromFrame.y};
     if (clientPlace != Point{client.left, client.top}) view_.MoveWindow(clientPlace);
 }
@@ -313,7 +316,12 @@ void CRazurerIdoruDlg::OnClockTick() {
 
 void CRazurerIdoruDlg::OnMonitorTick() {
     if (!board_.autoPlay) {
-        if (!board_.EnsureGameWindow()) {
+        const bool found = board_.EnsureGameWindow();
+        // A game that came on the screen after the window opened: the
+        // window steps off it, once, from wherever it stands now.
+        if (!placeGiven_ && !placedBesideGame_ && platform_.Windows().Exists(board_.gameWindow))
+            PlaceWindow(false);
+        if (!found) {
             ShowEngineStatus();
             return;
         }

@@ -86,7 +86,8 @@ private:
     bool GameWindowGone() const;
     void OpenLink(std::string_view url);
     void OpenInstructions();
-    void PlaceWindow();
+    // Off the game; at the place kept in the settings when `remembered`.
+    void PlaceWindow(bool remembered);
     void RememberPlace();
 
     Platform& platform_;
@@ -104,6 +105,8 @@ private:
     int hintRetries_ = 0;
     HoldToStopWatch holdWatch_;
     bool placeGiven_ = false;
+    // The window was placed knowing where the game is.
+    bool placedBesideGame_ = false;
     bool closed_ = false;
     // While set, the status line keeps a notice until this tick.
     std::optional<std::uint32_t> noticeUntil_;

@@ -152,8 +152,11 @@ void MainWindow::ResizeSkinArea(Size size) {
 }
 
 Rect MainWindow::WindowRect() const {
-    const QRect client = geometry();
-    return {client.left(), client.top(), client.right() + 1, client.bottom() + 1};
+    // Before the window shows, its size is the toolkit's default; the size
+    // it will show at is its size hint (it is never resized by the user).
+    const QPoint corner = geometry().topLeft();
+    const QSize size = isVisible() ? geometry().size() : sizeHint();
+    return {corner.x(), corner.y(), corner.x() + size.width(), corner.y() + size.height()};
 }
 
 void MainWindow::MoveWindow(Point topLeft) {

@@ -445,6 +445,23 @@ TEST_F(ControllerTest, NeverOpensOverTheGame) {
     }
 }
 
+TEST_F(ControllerTest, StepsOffAGameThatShowsAfterItOpened) {
+    WriteSetting(kWindowSection, kWindowLeftKey, "300");
+    WriteSetting(kWindowSection, kWindowTopKey, "200");
+    Open();
+    ASSERT_EQ(view_.client.left, 300);
+    OpenTable();
+    const Rect table = platform_.Windows().WindowRect(TableWindow());
+    ASSERT_FALSE(Intersect(WithFrame(view_.client), table).IsEmpty()) << "the case shows nothing";
+    RunFor(3000);
+    EXPECT_TRUE(Intersect(WithFrame(view_.client), table).IsEmpty())
+        << view_.client.left << ',' << view_.client.top;
+    // Once only: put back over the game by the user, it stays there.
+    view_.MoveWindow({300, 200});
+    RunFor(3000);
+    EXPECT_EQ(view_.client.left, 300);
+}
+
 TEST_F(ControllerTest, APlaceGivenOnTheCommandLineIsKept) {
     OpenTable();
     WriteSetting(kWindowSection, kWindowLeftKey, "1500");
