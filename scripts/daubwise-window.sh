@@ -5,6 +5,9 @@
 #   start_daubwise_window DAUBWISE X Y
 # starts the program with its window at X,Y and sets `daubwise_pid`,
 # `window`, `wx` `wy` `ww` `wh` (its client area) and `skin_top`.
+#   open_daubwise_window [X Y]
+# starts it again with the same settings file, at X,Y or, without them,
+# where it places itself.
 
 daubwise_skin_height=328
 
@@ -15,15 +18,19 @@ start_daubwise_window() {
     mkdir -p "$work/bin"
     cp "$program" "$work/bin/daubwise"
     printf '[OPTIONS]\nPlaySpeed=200\nAlwaysHint=1\nAlwaysPlayAgain=1\n' >"$work/bin/RazurerIdoru.ini"
-    "$work/bin/daubwise" -geometry "+$x+$y" >"$work/daubwise.out" 2>"$work/daubwise.err" &
+    open_daubwise_window "$x" "$y"
+}
+
+open_daubwise_window() {
+    local place=()
+    (($# == 2)) && place=(-geometry "+$1+$2")
+    "$work/bin/daubwise" "${place[@]}" >"$work/daubwise.out" 2>"$work/daubwise.err" &
     daubwise_pid=$!
     pids+=("$daubwise_pid")
     wait_for 300 daubwise_window || fail "the Daubwise window did not show"
     window="$(daubwise_window)"
     # The skin fills the window's client area below the menu bar.
-    read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
-        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-    skin_top=$((wy + wh - daubwise_skin_height))
+    measure_daubwise_window "$daubwise_skin_height"
     say "Daubwise's window at $wx,$wy ${ww}x$wh, skin from y $skin_top"
 }
 
@@ -37,6 +44,16 @@ press() { # press X Y (skin pixels)
 }
 press_start_stop() { press $((117 + 48)) $((233 + 16)); }
 press_collapse() { press $((117 + 48)) $((269 + 16)); }
+# The skin rows above the button panel, folded away while collapsed.
+collapse_offset=228
+press_expand() { press $((117 + 48)) $((269 + 16 - collapse_offset)); }
+# The window's client area again (after a collapse): `wx` `wy` `ww` `wh`
+# and `skin_top`, for a skin `height` pixels high.
+measure_daubwise_window() { # measure_daubwise_window HEIGHT
+    read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    skin_top=$((wy + wh - $1))
+}
 shoot_window() { import -window "$window" "$1"; }
 
 # Esc closes the window (a real key press into it); the program prints what

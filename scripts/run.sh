@@ -21,18 +21,10 @@ echo "Daubwise beside the practice table; close Daubwise to end both." >&2
 "$build_dir/tools/daubwise-practice/daubwise-practice" &
 practice=$!
 trap 'kill "$practice" 2>/dev/null || true; wait "$practice" 2>/dev/null || true' EXIT
-# Daubwise reads the game from the screen, so it goes beside the table,
-# never over it.
-place="+700+60"
+# Daubwise opens where it was last closed, never over the game it finds:
+# the table is left a moment to show first.
 for ((t = 0; t < 100; t++)); do
-    table="$(xdotool search --onlyvisible --name '^Fortune Bingo - Practice Table' 2>/dev/null |
-        head -n1)" || true
-    if [[ -n $table ]]; then
-        right="$(xwininfo -id "$table" |
-            awk '/Absolute upper-left X/ {x=$NF} /Width:/ {w=$NF} END {print x + w}')"
-        place="+$((right + 40))+60"
-        break
-    fi
+    xdotool search --onlyvisible --name '^Fortune Bingo - Practice Table' >/dev/null 2>&1 && break
     sleep 0.1
 done
-"$build_dir/ui/program/daubwise" -geometry "$place"
+"$build_dir/ui/program/daubwise"

@@ -282,6 +282,38 @@ TEST_F(TeachPackTest, CuttingAgainNeverReplacesADifferentPicture) {
     EXPECT_EQ(fs::last_write_time(cell), before);
 }
 
+// A user reads one line per shot; --verbose adds the files under it.
+TEST_F(TeachPackTest, CutSaysOneLinePerShotAndListsFilesOnlyWhenAsked) {
+    const TableView board = practice::BoardScene(3, practice::RoundPattern::AnyRow);
+    const fs::path first = root_ / "shots" / "first.bmp";
+    const fs::path second = root_ / "shots" / "second.bmp";
+    ASSERT_TRUE(tools::WriteBitmap(Screenshot(board, {143, 97}), first));
+    ASSERT_TRUE(tools::WriteBitmap(Screenshot(board, {31, 45}), second));
+    for (const bool verbose : {false, true}) {
+        const fs::path pack = root_ / (verbose ? "listed-pack" : "quiet-pack");
+        std::vector<std::string> arguments = {"cut",     "--pack",       pack.string(),  "--screen",
+                                              "board-3", first.string(), second.string()};
+        if (verbose) arguments.push_back("--verbose");
+        const Output out = RunCli(arguments);
+        ASSERT_EQ(out.status, 0) << out.text;
+        std::istringstream lines(out.text);
+        std::vector<std::string> summaries, files;
+        for (std::string line; std::getline(lines, line);)
+            (line.rfind("  ", 0) == 0 ? files : summaries).push_back(line);
+        ASSERT_EQ(summaries.size(), 2u) << out.text;
+        const std::size_t added = static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(pack), fs::directory_iterator()));
+        ASSERT_GT(added, 20u);
+        EXPECT_EQ(summaries[0], first.string() + ": " + std::to_string(added) +
+                                    " templates added, 0 already in the pack, 0 differing from "
+                                    "the pack's");
+        EXPECT_EQ(summaries[1], second.string() + ": 0 templates added, " + std::to_string(added) +
+                                    " already in the pack, 0 differing from the pack's");
+        EXPECT_EQ(files.size(), verbose ? added : 0u) << out.text;
+        for (const std::string& file : files) EXPECT_TRUE(fs::exists(file.substr(2))) << file;
+    }
+}
+
 TEST_F(TeachPackTest, ShotWithoutAKnownLogoNeedsTheCorner) {
     TableView v = practice::ScreenScene(practice::Screen::Loading);
     v.theme = practice::Theme::Alt;

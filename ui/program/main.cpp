@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/x11/x11_platform.h"
 #include "settings/config_file.h"
@@ -11,6 +12,21 @@
 #include "app/project_links.h"
 #include "ui/extras/qt_window_extras.h"
 #endif
+
+namespace {
+
+// Whether the command line places the window (the toolkit's -geometry).
+bool PlaceGiven(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-geometry" || argument == "--geometry" || argument == "-qwindowgeometry" ||
+            argument == "--qwindowgeometry")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string whyNot;
@@ -22,16 +38,17 @@ int main(int argc, char** argv) {
     // The window must be an X11 window, so that the game search on the same
     // display can tell it from the game's.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    const bool placeGiven = PlaceGiven(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("daubwise");
     QApplication::setDesktopFileName("daubwise");
 
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
     dw::QtWindowExtras extras(dw::CConfig(), {std::string(dw::kTickerUrl), {}});
-    dw::ui::MainWindow window(*platform, dw::CConfig(), &extras);
+    dw::ui::MainWindow window(*platform, dw::CConfig(), &extras, placeGiven);
     extras.Attach(window);
 #else
-    dw::ui::MainWindow window(*platform, dw::CConfig());
+    dw::ui::MainWindow window(*platform, dw::CConfig(), nullptr, placeGiven);
 #endif
     window.show();
     const int status = QApplication::exec();
