@@ -39,6 +39,6 @@ package="$output/$(basename "$package")"
 
 if command -v lintian >/dev/null; then
     echo "package-deb: lintian" >&2
-    lintian --fail-on error --no-tag-display-limit "$package" >&2
+    lintian --fail-on error --tag-display-limit 0 "$package" >&2
 fi
 echo "$package"
