@@ -114,9 +114,10 @@ if [[ $purpose == run ]]; then
         grep -qxF "$target" <<<"$known" && targets+=("$target")
     done
 fi
-steps="$(ninja -C "$build_dir" -n "${targets[@]}" | grep -c '^\[' || true)"
-if ((steps > 0)); then
-    what="${targets[*]:-every target}"
-    echo "setup: building ${what// /, } ($steps build steps)" >&2
-    cmake --build "$build_dir" --parallel "$(nproc)" ${targets[@]:+--target "${targets[@]}"} >&2
+if ((${#targets[@]})); then
+    echo "setup: building ${#targets[@]} targets: ${targets[*]}" >&2
+    cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}" >&2
+else
+    echo "setup: building every target" >&2
+    cmake --build "$build_dir" --parallel "$(nproc)" >&2
 fi
