@@ -13,6 +13,7 @@
 #include "engine/mouse_input.h"
 #include "engine/status_texts.h"
 #include "settings/app_paths.h"
+#include "settings/data_files.h"
 #include "settings/settings_keys.h"
 
 namespace dw {
@@ -46,17 +47,12 @@ std::uint32_t StepDelayPlus(const Board& board, std::uint32_t ms) {
 }
 
 // The user guide: beside the program (a build tree), or where an
-// installation keeps the documentation.
+// installation keeps the program's files.
 std::filesystem::path FindUserGuide() {
-    const std::filesystem::path appDirectory = GetAppDirectory();
-    for (const auto& candidate :
-         {appDirectory / kUserGuideFileName,
-          appDirectory / ".." / "share" / "doc" / "daubwise" / kUserGuideFileName}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return std::filesystem::weakly_canonical(candidate, error);
-    }
-    return {};
+    const std::filesystem::path guide = FindDataFile(GetAppDirectory(), kUserGuideFileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(guide, error)) return {};
+    return std::filesystem::weakly_canonical(guide, error);
 }
 
 }  // namespace
@@ -418,7 +414,7 @@ void CRazurerIdoruDlg::OnOptions() {
 void CRazurerIdoruDlg::ApplyOptions(bool atStartup) {
     view_.SetTopmost(options_.AlwaysOnTop != 0);
     if (atStartup && extras_ && options_.PlaySoundStartup2 != 0 && !options_.SoundFile.empty())
-        extras_->PlaySound(ResolvePath(GetAppDirectory(), options_.SoundFile));
+        extras_->PlaySound(FindDataFile(GetAppDirectory(), options_.SoundFile));
     board_.alwaysPlayAgain = options_.AlwaysPlayAgain != 0;
     options_.PlaySpeed = std::max(options_.PlaySpeed, kLowestPlaySpeed);
     if (options_.AlwaysHint != 0) {

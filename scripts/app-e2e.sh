@@ -8,11 +8,14 @@
 # is stopped and closed. Passes when the games and tokens Daubwise counted
 # equal the referee's, it daubed, and no click was wrong.
 #
-#   scripts/app-e2e.sh [--seed N] [--shots DIR]
+#   scripts/app-e2e.sh [--seed N] [--shots DIR] [--bin DIR]
 #
 # --shots DIR keeps screenshots of Daubwise's window (expanded, playing,
-# stopped mid-game, collapsed) and of the desktop while it plays. Uses the build in DAUBWISE_BUILD_DIR (default
-# build/); exits 77 when a needed program is missing.
+# stopped mid-game, collapsed) and of the desktop while it plays. Uses the
+# build in DAUBWISE_BUILD_DIR (default build/), or with --bin DIR the
+# daubwise, daubwise-practice and daubwise-cli in DIR, such as /usr/bin of an
+# installed package, run where they lie. Exits 77 when a needed program is
+# missing.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +30,12 @@ while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
         --shots) shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
-        *) echo "usage: $0 [--seed N] [--shots DIR]" >&2; exit 2 ;;
+        --bin)
+            practice="$2/daubwise-practice" cli="$2/daubwise-cli" daubwise="$2/daubwise"
+            daubwise_in_place=1
+            shift 2
+            ;;
+        *) echo "usage: $0 [--seed N] [--shots DIR] [--bin DIR]" >&2; exit 2 ;;
     esac
 done
 
@@ -138,7 +146,7 @@ open_daubwise_window
 [[ "$wx,$wy" == "$closed_at" ]] || fail "opened at $wx,$wy, not where it was closed ($closed_at)"
 close_daubwise_window
 # ...but never over the game, even when it was closed there.
-sed -i -e 's/^LEFT=.*/LEFT=40/' -e 's/^TOP=.*/TOP=60/' "$work/bin/RazurerIdoru.ini"
+sed -i -e 's/^LEFT=.*/LEFT=40/' -e 's/^TOP=.*/TOP=60/' "$daubwise_settings_file"
 open_daubwise_window
 read -r tx ty tw th < <(xwininfo -id "$(practice_window)" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything, builds, and runs Daubwise: on a display, the daubwise
+# Installs what the programs need, builds daubwise, daubwise-practice and
+# daubwise-cli (nothing else), and runs Daubwise: on a display, the daubwise
 # window beside the practice table (a simulated Fortune Bingo), so that you
 # see it find the game, show hints, and play after you press Autoplay.
 # Without a display it runs the headless demonstration instead: the engine
@@ -11,7 +12,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 
-"$repo/scripts/setup.sh"
+"$repo/scripts/setup.sh" run
 if [[ -z ${DISPLAY:-} || ! -x $build_dir/ui/program/daubwise ]]; then
     echo "No X display: Daubwise plays the practice table on the virtual desktop instead." >&2
     exec "$build_dir/tools/daubwise-cli/daubwise-cli" play --desktop virtual --games 3 "$@"

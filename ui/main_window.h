@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/main_view.h"
+#include "app/program_version.h"
 #include "app/razurer_idoru_dlg.h"
 #include "app/window_extras.h"
 #include "ui/board_view.h"
@@ -15,7 +16,8 @@
 
 namespace dw::ui {
 
-inline constexpr const char* kMainWindowTitle = "Daubwise 2.3 - Pogo Version";
+inline constexpr const char* kMainWindowTitle =
+    "Daubwise " DAUBWISE_VERSION_SHORT " - Pogo Version";
 
 class MainWindow final : public QMainWindow, public MainView {
 public:

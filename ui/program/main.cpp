@@ -1,5 +1,6 @@
 // daubwise: the desktop assistant's window on the X11 desktop. At the end it
-// prints the games and tokens it counted as "games=N tokens=N".
+// prints the games and tokens it counted as "games=N tokens=N". It takes
+// Qt's options (-geometry) and --help and --version.
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/x11/x11_platform.h"
 #include "settings/config_file.h"
 #include "ui/main_window.h"
+#include "ui/program/command_line.h"
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
 #include "app/project_links.h"
 #include "ui/extras/qt_window_extras.h"
@@ -29,6 +31,7 @@ bool PlaceGiven(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    dw::ui::AnswerInformationOptions(argc, argv);
     std::string whyNot;
     const auto platform = dw::CreateX11Platform("", whyNot);
     if (!platform) {
@@ -40,8 +43,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     const bool placeGiven = PlaceGiven(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName("daubwise");
-    QApplication::setDesktopFileName("daubwise");
+    dw::ui::CheckCommandLine(application);
+    QApplication::setDesktopFileName("org.daubwise.Daubwise");
 
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
     dw::QtWindowExtras extras(dw::CConfig(), {std::string(dw::kTickerUrl), {}});
