@@ -21,10 +21,6 @@ constexpr Colour kBlack = 0x000000;
 // Cell numbers are dark digits on light cells: a pixel is ink when none of
 // its channels is brighter than this.
 constexpr int kCellInkBrightest = 110;
-// The token digits are light yellow; ink lies this close to that colour.
-constexpr Colour kTokenInk = MakeColour(255, 255, 102);
-constexpr double kTokenInkDistance = 80;
-constexpr int kTokenDigitHeight = 13;
 constexpr Size kLargeCellBox{18, 10};
 constexpr Size kSmallCellBox{15, 9};
 constexpr int kAnchorTolerance = 25;
