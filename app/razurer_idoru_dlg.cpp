@@ -65,6 +65,7 @@ CRazurerIdoruDlg::CRazurerIdoruDlg(Platform& platform, MainView& view, TimerServ
       config_(std::move(config)),
       extras_(extras),
       board_(platform) {
+    board_.SetDiagnosticsDirectory(DiagnosticsDirectory());
     options_.Load(config_);
 }
 

@@ -10,9 +10,12 @@ function(daubwise_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    # A settings folder of the build tree's own, so that no test reads or
+    # writes the pack and settings of the user who runs them.
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings"
         TEST_LIST ${name}_TESTS)
     # The labels are set by a script that CTest runs after the discovery:
     # passed through the discovery's PROPERTIES, a list of labels is split on

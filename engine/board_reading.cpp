@@ -32,6 +32,47 @@ constexpr double kTokenDigitTolerance = 95;
 constexpr int kEndNumberAttempts = 30;
 constexpr std::int64_t kMaxTokens = 999'999'999;
 
+// A digit template may start this many columns left of its first ink.
+constexpr int kTokenDigitSlack = 2;
+
+// A glyph of the token strip: a run of columns holding ink.
+struct InkRun {
+    int first = 0;
+    int last = 0;
+    int top = 0;
+};
+
+bool IsTokenInk(Colour c) {
+    return ColourDistance(c, kTokenInk) < kTokenInkDistance;
+}
+
+// The glyphs written in the token strip, wherever in its rows they stand.
+std::vector<InkRun> TokenGlyphs(const CExtBitmap& frame) {
+    std::vector<InkRun> glyphs;
+    const int bottom = kTokenStripTops.second + kTokenDigitHeight;
+    for (int x = kTokenStripLeft; x < kTokenStripLeft + kTokenStripLength; ++x) {
+        int top = bottom;
+        for (int y = kTokenStripTops.first; y < bottom && top == bottom; ++y)
+            if (IsTokenInk(frame.PixelAt(x, y))) top = y;
+        if (top == bottom) continue;
+        if (!glyphs.empty() && glyphs.back().last == x - 1) {
+            glyphs.back().last = x;
+            glyphs.back().top = std::min(glyphs.back().top, top);
+        } else {
+            glyphs.push_back({x, x, top});
+        }
+    }
+    return glyphs;
+}
+
+PixelImage CutGlyph(const CExtBitmap& frame, const InkRun& glyph) {
+    PixelImage image(glyph.last - glyph.first + 1, kTokenDigitHeight);
+    for (int y = 0; y < kTokenDigitHeight; ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            image.SetColour(x, y, frame.PixelAt(glyph.first + x, glyph.top + y));
+    return image;
+}
+
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -351,12 +392,14 @@ bool CRazurerIdoruBoard::IsNumberCalled(const CExtBitmap& frame, int number) con
                                    kCalledKey);
 }
 
-int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y) const {
+int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y,
+                                        std::vector<int>* digitColumns) const {
     // Sixteen digits fit the strip; a misread that long must not overflow.
     std::int64_t value = 0;
     for (int x = x0; x < x0 + kTokenStripLength; ++x) {
         for (int d = 0; d <= 9; ++d) {
             if (templates_.Matches(frame, {kTokenDigits + d, {x, y}, kTokenDigitTolerance})) {
+                if (digitColumns) digitColumns->push_back(x);
                 value = std::min<std::int64_t>(value * 10 + d, kMaxTokens);
                 x += 4;  // the next digit starts at least 5 pixels further
                 break;
@@ -364,6 +407,39 @@ int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y) 
         }
     }
     return static_cast<int>(value);
+}
+
+std::optional<int> CRazurerIdoruBoard::ReadRoundTokens(const CExtBitmap& frame) {
+    std::vector<int> digitColumns;
+    int tokens = 0;
+    for (const int y : {174, 187}) {
+        tokens = ReadTokenDigits(frame, kTokenStripLeft, y, &digitColumns);
+        if (!digitColumns.empty()) break;
+    }
+    for (int y = kTokenStripTops.first; digitColumns.empty() && y <= kTokenStripTops.second; ++y)
+        tokens = ReadTokenDigits(frame, kTokenStripLeft, y, &digitColumns);
+
+    // Every glyph of ink in the strip must have been read as a digit: one
+    // that was not would leave the count short of a digit.
+    const std::vector<InkRun> glyphs = TokenGlyphs(frame);
+    for (const InkRun& glyph : glyphs) {
+        const bool read = std::any_of(digitColumns.begin(), digitColumns.end(), [&](int x) {
+            return x >= glyph.first - kTokenDigitSlack && x <= glyph.last;
+        });
+        if (read) continue;
+        tokenGlyphs_.DumpUnknownGlyph(CutGlyph(frame, glyph), kTokenInk, MakeColour(255, 255, 255),
+                                      static_cast<int>(kTokenInkDistance));
+        tokenGlyphs_.Note("tokens: the glyph in columns " + std::to_string(glyph.first) + "-" +
+                          std::to_string(glyph.last) +
+                          " of the end-of-round screen is no known digit; its count is unread");
+        return std::nullopt;
+    }
+    return tokens;
+}
+
+void CRazurerIdoruBoard::SetDiagnosticsDirectory(const std::filesystem::path& folder) {
+    gameScreen_.SetDiagnosticsDirectory(folder);
+    tokenGlyphs_.SetDiagnosticsDirectory(folder);
 }
 
 void CRazurerIdoruBoard::ClickGamePoint(Point clickPoint) {
@@ -438,10 +514,9 @@ void CRazurerIdoruBoard::EndOfGame(EndScreen screen, const CExtBitmap& frame) {
     if (!scoreCounted) {
         int tokens = 0;
         if (screen == EndScreen::Round) {
-            tokens = ReadTokenDigits(frame, kTokenStripLeft, 174);
-            if (tokens == 0) tokens = ReadTokenDigits(frame, kTokenStripLeft, 187);
-            for (int y = kTokenStripTops.first; tokens == 0 && y <= kTokenStripTops.second; ++y)
-                tokens = ReadTokenDigits(frame, kTokenStripLeft, y);
+            const std::optional<int> read = ReadRoundTokens(frame);
+            if (!read) ++tokenCountsUnread;
+            tokens = read.value_or(0);
         } else {
             for (int attempt = 0; tokens <= 0 && attempt < kEndNumberAttempts; ++attempt) {
                 tokens = gameScreen_.ReadNumber();

@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/stop_signal.h"
 #include "vision/ext_bitmap.h"
 #include "vision/game_screen.h"
+#include "vision/glyph_dumper.h"
 #include "vision/visible_region.h"
 
 namespace dw {
@@ -79,8 +82,17 @@ public:
     // Recognises and handles the screens other than the board: true when the
     // frame showed one and it was handled.
     bool HandleSpecialScreen(const CExtBitmap& frame);
-    // The number written in token digits in the strip starting at (x, y).
-    int ReadTokenDigits(const CExtBitmap& frame, int x, int y) const;
+    // The number written in token digits in the strip starting at (x, y);
+    // the first column of each digit matched goes to `digitColumns`.
+    int ReadTokenDigits(const CExtBitmap& frame, int x, int y,
+                        std::vector<int>* digitColumns = nullptr) const;
+    // The tokens an end-of-round screen shows; nothing when the strip holds
+    // a glyph that is no known digit, which is then dumped and logged (a
+    // count with a digit left out would be a wrong one: 18 read as 8).
+    std::optional<int> ReadRoundTokens(const CExtBitmap& frame);
+    // Where unknown glyphs (the end-of-game number's and the tokens') are
+    // dumped and logged; empty (the default) dumps nothing.
+    void SetDiagnosticsDirectory(const std::filesystem::path& folder);
     bool IsNumberCalled(const CExtBitmap& frame, int number) const;
     // The screen rectangle of the game area (the window's rectangle while
     // the game is not located).
@@ -109,6 +121,10 @@ public:
     // runner's figures.
     std::atomic<std::uint64_t> refreshCount{0};
     std::atomic<std::uint64_t> refreshMicroseconds{0};
+
+    // End-of-round screens whose tokens could not be read, and so are in
+    // neither tokensWon nor bestTokens.
+    std::atomic<int> tokenCountsUnread{0};
 
     // The screen the last read recognised.
     ScreenKind lastScreen = ScreenKind::None;
@@ -144,6 +160,7 @@ private:
 
     GameScreen gameScreen_;
     BoardTemplates templates_;
+    GlyphDumper tokenGlyphs_;
     // What of the game area the last read could see, and where it was.
     VisibleRegion seen_;
     Point gameOrigin_;

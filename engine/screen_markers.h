@@ -71,5 +71,9 @@ inline constexpr std::array<MarkerTest, 3> kBoardScreens = {{
 inline constexpr int kTokenStripLeft = 300;
 inline constexpr int kTokenStripLength = 80;
 inline constexpr std::pair<int, int> kTokenStripTops{170, 197};
+// The token digits are light yellow; ink lies this close to that colour.
+inline constexpr Colour kTokenInk = MakeColour(255, 255, 102);
+inline constexpr double kTokenInkDistance = 80;
+inline constexpr int kTokenDigitHeight = 13;
 
 }  // namespace dw

@@ -1,11 +1,13 @@
 // Where Daubwise keeps its files, and how a file name from the settings is
 // turned into a path.
 //
-// The settings file "RazurerIdoru.ini" lives beside the executable when that
-// folder already holds it or when files can be created there (a portable
-// install, a build tree). Otherwise it lives in $XDG_CONFIG_HOME/daubwise/,
-// or ~/.config/daubwise/ when XDG_CONFIG_HOME is unset, empty or relative.
-// That folder is created on the first write, not before.
+// Every Daubwise program (the window, daubwise-cli, the practice table) keeps
+// one settings folder: the settings file "RazurerIdoru.ini", the user's
+// template pack beside it, the debug log. It is the executable's own folder
+// only when that already holds the settings file (a portable copy);
+// otherwise the user's folder (UserSettingsFolder(): ~/.config/daubwise/ or
+// %APPDATA%\Daubwise\), so an installed program never writes beside
+// itself. That folder is created on the first write, not before.
 #pragma once
 
 #include <filesystem>
@@ -27,14 +29,18 @@ std::filesystem::path ResolvePath(const std::filesystem::path& baseDirectory,
                                   const std::filesystem::path& fileName);
 
 // The choice described at the top of this file, from the executable's folder
-// and the values of XDG_CONFIG_HOME and HOME (empty when unset). When no
-// place qualifies at all, the executable's folder is returned: reads then
-// give the defaults and writes fail quietly.
+// and the user's settings folder. Empty when neither qualifies (no settings
+// file beside the program and no user folder known): reads then give the
+// defaults and writes fail.
 std::filesystem::path ChooseSettingsFile(const std::filesystem::path& appDirectory,
-                                         std::string_view xdgConfigHome, std::string_view home);
+                                         const std::filesystem::path& userSettingsFolder);
 
 // ChooseSettingsFile for this process and its environment.
 std::filesystem::path SettingsFilePath();
+
+// The folder of SettingsFilePath(), which holds the user's pack; empty as
+// that is.
+std::filesystem::path SettingsFolder();
 
 // The folder for diagnostic files (the debug log, bitmaps of unknown glyphs):
 // the settings file's folder. It may not exist yet; writers create it.

@@ -66,6 +66,8 @@ bool CConfig::WriteInt(std::string_view section, std::string_view key, int value
 
 bool CConfig::WriteStrings(std::string_view section,
                            const std::vector<std::pair<std::string, std::string>>& entries) const {
+    // No settings folder known: nothing to write to (never the current one).
+    if (file_.empty()) return false;
     // Another Daubwise saving at the same moment would otherwise read the
     // file before this replacement and undo it with its own.
     const auto lock = LockTextFile(file_);

@@ -61,6 +61,11 @@ public:
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
+    // Where unknown glyphs of the numbers read are dumped (TextRecog).
+    void SetDiagnosticsDirectory(std::filesystem::path folder) {
+        recogniser_.SetDiagnosticsDirectory(std::move(folder));
+    }
+
     // Picks the window that shows the game; true when one is usable.
     bool FindGameWindow();
     // Finds the window, refreshes the snapshot and searches one region of it

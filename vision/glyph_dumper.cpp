@@ -22,6 +22,10 @@ void GlyphDumper::SetDiagnosticsDirectory(std::filesystem::path diagnosticsDirec
     log_ = DebugLog(directory_.empty() ? std::filesystem::path() : directory_ / kDebugLogName);
 }
 
+void GlyphDumper::Note(const std::string& line) {
+    if (!directory_.empty()) log_.WriteDebugLog("%s", line.c_str());
+}
+
 void GlyphDumper::DumpUnknownGlyph(const PixelImage& glyph, Colour textColour, Colour otherColour,
                                    int tolerance) {
     if (directory_.empty()) return;

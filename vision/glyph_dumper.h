@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <unordered_set>
 
 #include "platform/geometry.h"
@@ -31,6 +32,9 @@ public:
     // pixels), is skipped. Files that cannot be written are skipped silently.
     void DumpUnknownGlyph(const PixelImage& glyph, Colour textColour, Colour otherColour,
                           int tolerance);
+
+    // Writes one line to the debug log beside the dumps (with a folder).
+    void Note(const std::string& line);
 
     int DumpCount() const { return counter_; }
 

@@ -130,6 +130,12 @@ const UserTemplatePack& InstalledUserPack() {
 }
 
 std::vector<int> LoadUserPack(const std::filesystem::path& settingsFolder, DebugLog& log) {
+    // No settings folder at all: no pack, rather than one found below
+    // whatever folder the program was started in.
+    if (settingsFolder.empty()) {
+        InstallUserPack({});
+        return {};
+    }
     InstallUserPack(UserTemplatePack::Read(
         settingsFolder / kUserPackFolderName,
         [&log](const std::filesystem::path& file, const std::string& why) {

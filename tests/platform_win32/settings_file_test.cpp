@@ -1,6 +1,7 @@
 // The settings file on Windows: replaced through a flushed temporary file
 // renamed over it, stale temporaries of a killed writer removed, and the
-// lock of the folder held by one writer at a time.
+// lock of the folder held by one writer at a time; the folder itself below
+// %APPDATA%.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -56,6 +57,21 @@ TEST(GetAppDirectory, IsTheFolderOfTheRunningProgram) {
     const fs::path directory = GetAppDirectory();
     EXPECT_TRUE(directory.is_absolute()) << directory.string();
     EXPECT_TRUE(fs::is_regular_file(directory / "platform_win32_test.exe")) << directory.string();
+}
+
+// The test program's folder holds no settings file, as an installed
+// program's does not: the settings go below %APPDATA%.
+TEST_F(SettingsFolder, IsDaubwiseBelowAppDataWithoutAPortableFile) {
+    ASSERT_FALSE(fs::exists(GetAppDirectory() / kSettingsFileName));
+    const wchar_t* old = _wgetenv(L"APPDATA");
+    const std::wstring saved = old ? old : L"";
+    _wputenv_s(L"APPDATA", folder_.wstring().c_str());
+    EXPECT_EQ(SettingsFilePath(), folder_ / L"Daubwise" / L"RazurerIdoru.ini");
+    EXPECT_TRUE(Listing().empty()) << "the folder is made by the first write";
+    EXPECT_TRUE(CConfig().WriteInt("WINDOW", "EXPANDED", 1));
+    EXPECT_NE(Read(folder_ / L"Daubwise" / L"RazurerIdoru.ini").find("EXPANDED=1"),
+              std::string::npos);
+    _wputenv_s(L"APPDATA", saved.c_str());
 }
 
 TEST_F(SettingsFolder, ReplacesAnExistingFileAndLeavesNoTemporary) {

@@ -252,11 +252,17 @@ TEST_F(TeachPackTest, TheCutPackHoldsEveryNumberAndDigitAndStatusListsIt) {
     EXPECT_NE(status.text.find("3000-3075"), std::string::npos) << status.text;
     EXPECT_NE(status.text.find("1900-1909"), std::string::npos) << status.text;
 
-    // What is still missing are called-number looks never seen lit, which
-    // only the board screens give.
+    // The report names what sets the look apart (its own card numbers,
+    // token digits, logo and dialog buttons), not what it shares with the
+    // compiled-in pictures; and what is still missing, the called-number
+    // looks never seen lit, which only the board screens give.
     const Output report = RunCli({"cut", "--settings-folder", Taught().string(), "--report"});
     EXPECT_EQ(report.status, 0);
-    EXPECT_EQ(report.text.find("3000"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("differing from the compiled-in pictures: 151 1901-1907 1909 "
+                               "2000-2075 3000-3075 5026 5032 5055-5056\n"),
+              std::string::npos)
+        << report.text;
+    EXPECT_EQ(report.text.find(" 130"), std::string::npos) << report.text;
     EXPECT_NE(report.text.find("missing 4201"), std::string::npos) << report.text;
     EXPECT_NE(report.text.find("from board-1 board-3 board-6\n"), std::string::npos) << report.text;
 }

@@ -12,6 +12,7 @@ const char* const kUsage =
     "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
     "                        [--report] [--verbose] [SHOT...]\n"
     "       daubwise-cli pack-status\n"
+    "       daubwise-cli learn --desktop virtual [--theme alt] [--seed S] [--pack DIR]\n"
     "  read and play also take --theme standard|alt (the practice table's look)\n"
     "  every command takes --settings-folder DIR (the folder of the settings file)\n"
     "\n"
@@ -39,7 +40,11 @@ const char* const kUsage =
     "      lists the files written under it. --report lists the ids still\n"
     "      missing and the screens that give them.\n"
     "pack-status lists the ids taken from the user's template pack and the\n"
-    "      files skipped.\n";
+    "      files skipped.\n"
+    "learn watches the game while it is played and builds the template pack\n"
+    "      from what the game shows, asking only the tokens of end-of-round\n"
+    "      screens it cannot read yet (one line each). On the virtual desktop\n"
+    "      a scripted player plays the practice table as the user.\n";
 
 namespace {
 
@@ -69,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         options.command = Command::Cut;
     } else if (arguments[0] == "pack-status") {
         options.command = Command::PackStatus;
+    } else if (arguments[0] == "learn") {
+        options.command = Command::Learn;
     } else {
         error = "unknown command '" + arguments[0] + "'";
         return std::nullopt;
@@ -128,7 +135,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             options.settingsFolder = value;
         } else if (options.command == Command::Cut && name == "--screen") {
             options.screenKind = value;
-        } else if (options.command == Command::Cut && name == "--origin") {
+        } else if ((options.command == Command::Cut || options.command == Command::Learn) &&
+                   name == "--origin") {
             const auto comma = value.find(',');
             Point p;
             ok = comma != std::string::npos &&
@@ -137,7 +145,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             options.origin = p;
         } else if (options.command == Command::Cut && name == "--labels") {
             options.labelsFile = value;
-        } else if (options.command == Command::Cut && name == "--pack") {
+        } else if ((options.command == Command::Cut || options.command == Command::Learn) &&
+                   name == "--pack") {
             options.packFolder = value;
         } else {
             error = "unknown option '" + name + "'";
@@ -148,7 +157,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             return std::nullopt;
         }
     }
-    const bool onDesktop = options.command == Command::Read || options.command == Command::Play;
+    const bool onDesktop = options.command == Command::Read || options.command == Command::Play ||
+                           options.command == Command::Learn;
     if (options.command == Command::Cut && !options.shots.empty() && options.screenKind.empty()) {
         error = "cut needs --screen KIND for its shots";
         return std::nullopt;

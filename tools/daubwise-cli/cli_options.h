@@ -12,7 +12,7 @@
 
 namespace dw::cli {
 
-enum class Command { Read, Play, Cut, PackStatus, Help };
+enum class Command { Read, Play, Cut, PackStatus, Learn, Help };
 enum class Desktop { Virtual, X11, Win32 };
 
 struct Options {

@@ -6,6 +6,7 @@
 
 #include "app/program_version.h"
 #include "tools/daubwise-cli/cli_options.h"
+#include "tools/daubwise-cli/learn_run.h"
 #include "tools/daubwise-cli/pack_commands.h"
 #include "tools/daubwise-cli/play_run.h"
 #include "tools/daubwise-cli/read_run.h"
@@ -35,6 +36,13 @@ int main(int argc, char** argv) {
     }
     if (options->command == Command::Cut) return RunCut(*options, std::cout, std::cerr);
     if (options->command == Command::PackStatus) return RunPackStatus(*options, std::cout);
+    if (options->command == Command::Learn) {
+        if (options->desktop != Desktop::Virtual) {
+            std::cerr << "daubwise-cli: learn watches the virtual desktop only so far\n";
+            return 2;
+        }
+        return RunLearn(*options, std::cin, std::cout);
+    }
     // Like Daubwise itself, the runs see the game through the user's pack.
     LoadUserPackForRun(*options);
     if (options->desktop == Desktop::X11) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/user_pack_start.h"
 #include "platform/regular_file.h"
 #include "settings/app_paths.h"
 #include "tools/daubwise-cli/screenshot_file.h"
@@ -25,7 +26,8 @@ constexpr std::uintmax_t kLargestLabelsFile = 1 << 20;
 
 std::filesystem::path PackFolderOf(const Options& options) {
     if (!options.packFolder.empty()) return options.packFolder;
-    return SettingsFolderOf(options) / kUserPackFolderName;
+    const std::filesystem::path settings = SettingsFolderOf(options);
+    return settings.empty() ? settings : settings / kUserPackFolderName;
 }
 
 std::filesystem::path PackFile(const std::filesystem::path& folder, int id) {
@@ -60,12 +62,24 @@ std::vector<PixelImage> Anchors(const std::filesystem::path& folder) {
     return {PackPicture(folder, kAnchorTemplateA), LoadCompiledImage(kAnchorTemplateA)};
 }
 
+// Lists what sets the user's look apart: the ids whose pack picture differs
+// from the compiled-in one, and the ids no shot has given yet, which cannot
+// be checked, grouped by the screens that give them. Ids the look shares
+// with the compiled-in pictures are left out: they need nothing.
 void Report(const std::filesystem::path& folder, std::ostream& out) {
-    // Every missing id, grouped by the screens that give it.
     std::map<int, std::vector<ShotKind>> kindsOfId;
+    std::set<int> differing;
     for (const ShotKind kind : kAllShotKinds)
-        for (const int id : IdsOfKind(kind))
-            if (PackPicture(folder, id).IsEmpty()) kindsOfId[id].push_back(kind);
+        for (const int id : IdsOfKind(kind)) {
+            const PixelImage picture = PackPicture(folder, id);
+            if (picture.IsEmpty())
+                kindsOfId[id].push_back(kind);
+            else if (!(picture == LoadCompiledImage(id)))
+                differing.insert(id);
+        }
+    if (!differing.empty())
+        out << "differing from the compiled-in pictures: "
+            << IdRanges({differing.begin(), differing.end()}) << '\n';
     std::map<std::pair<std::vector<ShotKind>, bool>, std::vector<int>> groups;
     for (const auto& [id, kinds] : kindsOfId) groups[{kinds, NeedsLabel(id)}].push_back(id);
     if (groups.empty()) {
@@ -84,17 +98,19 @@ void Report(const std::filesystem::path& folder, std::ostream& out) {
 
 std::filesystem::path SettingsFolderOf(const Options& options) {
     if (!options.settingsFolder.empty()) return options.settingsFolder;
-    return SettingsFilePath().parent_path();
+    return SettingsFolder();
 }
 
 void LoadUserPackForRun(const Options& options) {
-    const std::filesystem::path folder = SettingsFolderOf(options);
-    DebugLog log(folder / kDebugLogName);
-    LoadUserPack(folder, log);
+    LoadUserPackAtStart(SettingsFolderOf(options));
 }
 
 int RunCut(const Options& options, std::ostream& out, std::ostream& err) {
     const std::filesystem::path folder = PackFolderOf(options);
+    if (folder.empty()) {
+        err << "no settings folder: set HOME (or XDG_CONFIG_HOME), or give --pack-folder\n";
+        return 2;
+    }
     int status = 0;
     ShotLabels labels;
     if (!options.labelsFile.empty()) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/razurer_idoru_board.h"
+#include "tools/daubwise-cli/pack_commands.h"
 #include "tools/daubwise-cli/practice_desktop.h"
 
 namespace dw::cli {
@@ -27,6 +28,7 @@ void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msP
                    std::ostream& progress, PlaySummary& summary) {
     Clock& clock = platform.GetClock();
     CRazurerIdoruBoard board(platform);
+    board.SetDiagnosticsDirectory(SettingsFolderOf(options));
     board.alwaysPlayAgain = true;
     board.playInterval = options.playSpeedMs;
     board.autoPlay = true;
@@ -54,6 +56,7 @@ void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msP
     board.StopPlayThread(false);
     summary.games = board.gamesPlayed;
     summary.tokens = board.tokensWon;
+    summary.tokenCountsUnread = board.tokenCountsUnread;
     summary.steps = static_cast<std::uint64_t>(board.heartbeat.load());
     const std::uint64_t reads = board.refreshCount;
     summary.readMs = reads == 0 ? 0.0
@@ -82,6 +85,7 @@ std::string FormatSummary(const PlaySummary& s) {
     line.setf(std::ios::fixed);
     line.precision(3);
     line << "games=" << s.games << " tokens=" << s.tokens;
+    if (s.tokenCountsUnread > 0) line << " unread_token_counts=" << s.tokenCountsUnread;
     if (const auto& t = s.truth) {
         line << " true_games=" << t->rounds << " true_tokens=" << t->tokens << " daubs=" << t->daubs
              << " bingos=" << t->bingos << " wrong_clicks=" << t->wrongClicks

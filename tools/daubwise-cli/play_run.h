@@ -17,6 +17,8 @@ struct PlaySummary {
     // What the engine counted.
     int games = 0;
     int tokens = 0;
+    // End-of-round screens whose tokens held a glyph no template knows.
+    int tokenCountsUnread = 0;
     // What the practice table showed and its referee recorded; none when a
     // game nobody referees was played.
     std::optional<practice::RefereeTally> truth;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <span>
 
@@ -21,10 +22,6 @@ constexpr Colour kBlack = 0x000000;
 // Cell numbers are dark digits on light cells: a pixel is ink when none of
 // its channels is brighter than this.
 constexpr int kCellInkBrightest = 110;
-// The token digits are light yellow; ink lies this close to that colour.
-constexpr Colour kTokenInk = MakeColour(255, 255, 102);
-constexpr double kTokenInkDistance = 80;
-constexpr int kTokenDigitHeight = 13;
 constexpr Size kLargeCellBox{18, 10};
 constexpr Size kSmallCellBox{15, 9};
 constexpr int kAnchorTolerance = 25;
@@ -197,13 +194,14 @@ bool IsTokenInk(Colour c) {
     return ColourDistance(c, kTokenInk) < kTokenInkDistance;
 }
 
-void CutTokenDigits(const PixelImage& area, const std::string& digits, CutResult& result) {
+// The glyphs of the token strip, runs of columns holding ink split by blank
+// columns (first and last column each), and the top row of their ink.
+std::vector<std::pair<int, int>> TokenGlyphRuns(const PixelImage& area, int& inkTop) {
     const int left = kTokenStripLeft;
     const int top = kTokenStripTops.first;
     const int bottom = kTokenStripTops.second + kTokenDigitHeight;
-    // The glyphs are runs of columns holding ink, split by blank columns.
-    std::vector<std::pair<int, int>> glyphs;  // first and last column
-    int inkTop = bottom;
+    std::vector<std::pair<int, int>> glyphs;
+    inkTop = bottom;
     for (int x = left; x < left + kTokenStripLength; ++x) {
         bool ink = false;
         for (int y = top; y < bottom; ++y)
@@ -217,6 +215,23 @@ void CutTokenDigits(const PixelImage& area, const std::string& digits, CutResult
         else
             glyphs.push_back({x, x});
     }
+    return glyphs;
+}
+
+// A token glyph as a template: its ink, everything else white.
+PixelImage TokenGlyph(const PixelImage& area, std::pair<int, int> run, int inkTop, int width) {
+    PixelImage glyph(width, kTokenDigitHeight);
+    for (int y = 0; y < kTokenDigitHeight; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Colour c = area.ColourAt(run.first + x, inkTop + y);
+            glyph.SetColour(x, y, IsTokenInk(c) ? c : kWhite);
+        }
+    return glyph;
+}
+
+void CutTokenDigits(const PixelImage& area, const std::string& digits, CutResult& result) {
+    int inkTop = 0;
+    const std::vector<std::pair<int, int>> glyphs = TokenGlyphRuns(area, inkTop);
     if (glyphs.size() < digits.size()) {
         result.notes.push_back("the screen shows " + std::to_string(glyphs.size()) +
                                " token digits, the labels " + std::to_string(digits.size()));
@@ -232,13 +247,8 @@ void CutTokenDigits(const PixelImage& area, const std::string& digits, CutResult
                                    std::to_string(range.most.width));
             continue;
         }
-        PixelImage glyph(width, kTokenDigitHeight);
-        for (int y = 0; y < kTokenDigitHeight; ++y)
-            for (int x = 0; x < width; ++x) {
-                const Colour c = area.ColourAt(first + x, inkTop + y);
-                glyph.SetColour(x, y, IsTokenInk(c) ? c : kWhite);
-            }
-        result.templates.push_back({kTokenDigits + (digits[i] - '0'), std::move(glyph)});
+        result.templates.push_back(
+            {kTokenDigits + (digits[i] - '0'), TokenGlyph(area, glyphs[i], inkTop, width)});
     }
 }
 
@@ -317,6 +327,77 @@ std::optional<Point> FindGameOrigin(const PixelImage& shot,
 
 PixelImage GameAreaOf(const PixelImage& shot, Point origin) {
     return Cut(shot, At(origin, kGameAreaSize));
+}
+
+bool IsBoardShot(ShotKind kind) {
+    return IsBoard(kind);
+}
+
+bool IsEndOfRoundShot(ShotKind kind) {
+    return IsEndOfRound(kind);
+}
+
+int CardCountOfShot(ShotKind kind) {
+    return CardCountOf(kind);
+}
+
+std::optional<ShotKind> ScreenKindOf(const PixelImage& gameArea) {
+    CExtBitmap frame;
+    frame.Assign(gameArea);
+    // Loaded once: this runs on every picture the learner is shown.
+    static const std::map<int, CExtBitmap> compiled = [] {
+        std::map<int, CExtBitmap> loaded;
+        for (const ShotKind kind : kAllShotKinds)
+            for (const MarkerTest& test : MarkersOf(kind))
+                loaded[test.resourceId].Assign(LoadCompiledImage(test.resourceId));
+        return loaded;
+    }();
+    const auto shows = [&frame](const MarkerTest& test) {
+        return compiled.at(test.resourceId)
+            .MatchesAt(frame, test.at.x, test.at.y, kWhite, test.tolerance);
+    };
+    // The six-card board before the three-card one before the one-card one:
+    // each shows the markers of the next and more.
+    for (const ShotKind kind :
+         {ShotKind::Board6, ShotKind::Board3, ShotKind::Board1, ShotKind::ResumeDialog,
+          ShotKind::OkDialog, ShotKind::Loading, ShotKind::EndOfRound1, ShotKind::EndOfRound2,
+          ShotKind::EndOfRound3, ShotKind::Interlude1, ShotKind::Interlude2, ShotKind::Interlude3,
+          ShotKind::Interlude4}) {
+        const std::vector<MarkerTest> markers = MarkersOf(kind);
+        if (std::all_of(markers.begin(), markers.end(), shows)) return kind;
+    }
+    return std::nullopt;
+}
+
+PixelImage CellGlyph(const PixelImage& gameArea, int cardCount, int card, int column, int row) {
+    return CutCellGlyph(gameArea, CellSamplePoint(cardCount, card, column, row), cardCount == 6);
+}
+
+std::optional<int> NewestCall(const PixelImage& gameArea) {
+    for (int n = 1; n <= 75; ++n) {
+        const Point p = CalledPanelPoint(n);
+        if (CalledStyleBase(gameArea.ColourAt(p.x - 2, p.y + 4)) == kCalledStyleC) return n;
+    }
+    return std::nullopt;
+}
+
+bool IsLitInPanel(const PixelImage& gameArea, int number) {
+    const Point p = CalledPanelPoint(number);
+    return CalledStyleBase(gameArea.ColourAt(p.x - 2, p.y + 4)).has_value();
+}
+
+std::vector<PixelImage> TokenGlyphImages(const PixelImage& gameArea) {
+    int inkTop = 0;
+    std::vector<PixelImage> images;
+    const int least = AllowedTemplateSizeOf(kTokenDigits).least.width;
+    for (const auto& run : TokenGlyphRuns(gameArea, inkTop))
+        images.push_back(
+            TokenGlyph(gameArea, run, inkTop, std::max(run.second - run.first + 1, least)));
+    return images;
+}
+
+Rect AnchorPatchOfArea() {
+    return AnchorPatch();
 }
 
 }  // namespace dw::cli

@@ -69,4 +69,25 @@ std::optional<Point> FindGameOrigin(const PixelImage& shot, const std::vector<Pi
 // are black.
 PixelImage GameAreaOf(const PixelImage& shot, Point origin);
 
+// What the learner reads of a game area without labels.
+bool IsBoardShot(ShotKind kind);
+bool IsEndOfRoundShot(ShotKind kind);
+int CardCountOfShot(ShotKind kind);
+// The screen a game area shows, told by its markers as the compiled-in
+// pictures draw them (the marks every look of the game keeps); nothing for
+// a screen none of them marks.
+std::optional<ShotKind> ScreenKindOf(const PixelImage& gameArea);
+// A card cell's number as the cutter cuts it; empty when the cell shows no
+// ink.
+PixelImage CellGlyph(const PixelImage& gameArea, int cardCount, int card, int column, int row);
+// The newest call: the number the panel shows in red.
+std::optional<int> NewestCall(const PixelImage& gameArea);
+// Whether the number is lit in the called-number panel (any lit style).
+bool IsLitInPanel(const PixelImage& gameArea, int number);
+// The glyphs of an end-of-round screen's token number, left to right, each
+// as the cutter would cut it with a label.
+std::vector<PixelImage> TokenGlyphImages(const PixelImage& gameArea);
+// The logo's patch in game-area coordinates: the anchor picture's place.
+Rect AnchorPatchOfArea();
+
 }  // namespace dw::cli

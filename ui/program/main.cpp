@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/user_pack_start.h"
 #include "platform/x11/x11_platform.h"
+#include "settings/app_paths.h"
 #include "settings/config_file.h"
 #include "ui/main_window.h"
 #include "ui/program/command_line.h"
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "daubwise: %s\n", whyNot.c_str());
         return 2;
     }
+    // Before the window's board loads its templates, as daubwise-cli does.
+    const std::size_t packTemplates = dw::LoadUserPackAtStart(dw::SettingsFolder()).size();
+
     // The window must be an X11 window, so that the game search on the same
     // display can tell it from the game's.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
@@ -54,6 +59,7 @@ int main(int argc, char** argv) {
     dw::ui::MainWindow window(*platform, dw::CConfig(), nullptr, placeGiven);
 #endif
     window.show();
+    window.SetStatusText(1, dw::UserPackSummary(packTemplates));
     const int status = QApplication::exec();
     // What this session won, for the log of whoever started the program.
     const dw::CRazurerIdoruBoard& board = window.Controller().Board();

@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include <string>
+
+#include "platform/user_settings_folder.h"
 
 namespace dw {
 
@@ -21,6 +25,13 @@ std::filesystem::path RunningProgramFile() {
         path.resize(path.size() * 2);
     }
     return {};
+}
+
+std::filesystem::path UserSettingsFolder() {
+    // The wide form keeps a user name outside the ANSI code page intact.
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    return AppDataSettingsFolder(appData ? std::filesystem::path(appData)
+                                         : std::filesystem::path());
 }
 
 }  // namespace dw
