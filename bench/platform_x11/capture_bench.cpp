@@ -113,15 +113,21 @@ void FreshCapture(benchmark::State& state, int width, int height) {
 }
 BENCHMARK_CAPTURE(FreshCapture, Frame535x489, 535, 489)->Unit(benchmark::kMicrosecond);
 
-// The server's part alone: XShmGetImage into a shared segment, no conversion.
-void BM_BareShmGetImage535x489(benchmark::State& state) {
+// A connection to the shared display of the benchmark's own; null when
+// there is none (the benchmark is then skipped with the reason).
+dw::x11::DisplayHandle ConnectionOfItsOwn(benchmark::State& state) {
     std::string whyNot;
     dw::testing::TestDisplay* display = SharedDisplay(whyNot);
     if (display == nullptr) {
         state.SkipWithError(("no display: " + whyNot).c_str());
-        return;
+        return {};
     }
-    const dw::x11::DisplayHandle connection(XOpenDisplay(display->Name().c_str()));
+    return dw::x11::DisplayHandle(XOpenDisplay(display->Name().c_str()));
+}
+
+// The server's part alone: XShmGetImage into a shared segment, no conversion.
+void BM_BareShmGetImage535x489(benchmark::State& state) {
+    const dw::x11::DisplayHandle connection = ConnectionOfItsOwn(state);
     if (!connection || !XShmQueryExtension(connection.get())) {
         state.SkipWithError("no shared memory");
         return;
@@ -154,13 +160,7 @@ BENCHMARK(BM_BareShmGetImage535x489)->Unit(benchmark::kMicrosecond);
 // A still screen read as it was before every kept copy waited for a round
 // trip: a look at the socket for reports, then one pass over the copy.
 void BM_ReuseWithoutRoundTrip535x489(benchmark::State& state) {
-    std::string whyNot;
-    dw::testing::TestDisplay* display = SharedDisplay(whyNot);
-    if (display == nullptr) {
-        state.SkipWithError(("no display: " + whyNot).c_str());
-        return;
-    }
-    const dw::x11::DisplayHandle connection(XOpenDisplay(display->Name().c_str()));
+    const dw::x11::DisplayHandle connection = ConnectionOfItsOwn(state);
     if (!connection) {
         state.SkipWithError("no connection");
         return;
