@@ -5,16 +5,10 @@
 // missed a change from leading to a click.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,63 +22,13 @@
 #include "practice/practice_table.h"
 #include "tests/platform_x11/test_display.h"
 #include "tests/platform_x11/test_window.h"
+#include "tests/platform_x11/xvfb_framebuffer.h"
 
 // Xlib last: its macros clash with names in the headers above.
-#include <X11/XWDFile.h>
 #include <X11/Xlib.h>
 
 namespace dw {
 namespace {
-
-// The framebuffer file Xvfb keeps for screen 0, mapped into this process.
-class Framebuffer {
-public:
-    explicit Framebuffer(const std::filesystem::path& file) {
-        const int fd = open(file.c_str(), O_RDWR);
-        if (fd < 0) return;
-        struct stat status {};
-        if (fstat(fd, &status) == 0 && status.st_size > static_cast<off_t>(sizeof(XWDFileHeader))) {
-            size_ = static_cast<std::size_t>(status.st_size);
-            void* memory = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-            if (memory != MAP_FAILED) base_ = static_cast<unsigned char*>(memory);
-        }
-        close(fd);
-        if (!base_) return;
-        // The header's fields are 32-bit numbers, most significant byte first.
-        const auto field = [&](std::size_t index) {
-            std::uint32_t value = 0;
-            std::memcpy(&value, base_ + 4 * index, 4);
-            return ntohl(value);
-        };
-        bytesPerLine_ = field(offsetof(XWDFileHeader, bytes_per_line) / 4);
-        bitsPerPixel_ = field(offsetof(XWDFileHeader, bits_per_pixel) / 4);
-        pixels_ = base_ + field(offsetof(XWDFileHeader, header_size) / 4) +
-                  field(offsetof(XWDFileHeader, ncolors) / 4) * sizeof(XWDColor);
-    }
-    ~Framebuffer() {
-        if (base_) munmap(base_, size_);
-    }
-    Framebuffer(const Framebuffer&) = delete;
-    Framebuffer& operator=(const Framebuffer&) = delete;
-
-    bool Usable() const { return base_ && bitsPerPixel_ == 32; }
-
-    // Writes the picture with its top-left pixel at a screen point.
-    void Write(const PixelImage& picture, Point at) {
-        for (int y = 0; y < picture.Height(); ++y) {
-            unsigned char* row = pixels_ + static_cast<std::size_t>(at.y + y) * bytesPerLine_ +
-                                 static_cast<std::size_t>(at.x) * 4;
-            std::memcpy(row, picture.Row(y), static_cast<std::size_t>(picture.Width()) * 4);
-        }
-    }
-
-private:
-    unsigned char* base_ = nullptr;
-    std::size_t size_ = 0;
-    unsigned char* pixels_ = nullptr;
-    std::uint32_t bytesPerLine_ = 0;
-    std::uint32_t bitsPerPixel_ = 0;
-};
 
 TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
     const std::filesystem::path folder =
@@ -95,7 +39,7 @@ TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
     std::string whyNot;
     auto display = testing::TestDisplay::Start(options, whyNot);
     if (!display) GTEST_SKIP() << "no test display: " << whyNot;
-    Framebuffer framebuffer(folder / "Xvfb_screen0");
+    testing::XvfbFramebuffer framebuffer(folder / "Xvfb_screen0");
     ASSERT_TRUE(framebuffer.Usable());
 
     const x11::DisplayHandle client(XOpenDisplay(display->Name().c_str()));
