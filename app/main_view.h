@@ -17,6 +17,8 @@ namespace dw {
 struct RoomMenuEntry {
     unsigned command = 0;
     std::string caption;
+    // A disabled entry only tells something (how to add rooms).
+    bool enabled = true;
 
     friend bool operator==(const RoomMenuEntry&, const RoomMenuEntry&) = default;
 };
@@ -55,9 +57,16 @@ public:
     virtual Resolution DotsPerInch() const = 0;
     // Makes the skin area this large, keeping the window's place.
     virtual void ResizeSkinArea(Size size) = 0;
+    // The window's client area on the screen (its menu bar and face, not
+    // the frame the desktop draws around it), and moving its top-left
+    // corner to a point: the frame is not known before the window shows.
+    virtual Rect WindowRect() const = 0;
+    virtual void MoveWindow(Point topLeft) = 0;
 
     virtual void SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) = 0;
-    // Opens a web address (or a local page) in the user's browser.
+    // Opens a web address (or a local page) in the user's browser. When
+    // that fails, now or later, the view tells the controller
+    // (CRazurerIdoruDlg::OnUrlNotOpened).
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetWaitCursor(bool waiting) = 0;
 };

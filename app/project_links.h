@@ -9,6 +9,8 @@ namespace dw {
 inline constexpr std::string_view kWebsiteUrl = "https://daubwise.org/";
 inline constexpr std::string_view kBugReportUrl = "https://daubwise.org/bugs";
 inline constexpr std::string_view kFeatureRequestUrl = "https://daubwise.org/ideas";
+// Help > Instructions when no user guide is installed.
+inline constexpr std::string_view kInstructionsUrl = "https://daubwise.org/instructions.php";
 inline constexpr std::string_view kContactUrl = "https://daubwise.org/contact-support.php";
 // How the About box names the web site and the support mail.
 inline constexpr std::string_view kWebsiteText = "daubwise.org";

@@ -7,10 +7,13 @@
 #include "app/play_time.h"
 #include "app/project_links.h"
 #include "app/rooms.h"
+#include "app/window_place.h"
 #include "app/window_scale.h"
+#include "app/window_texts.h"
 #include "engine/mouse_input.h"
 #include "engine/status_texts.h"
 #include "settings/app_paths.h"
+#include "settings/data_files.h"
 #include "settings/settings_keys.h"
 
 namespace dw {
@@ -36,22 +39,20 @@ private:
     MainView& view_;
 };
 
+// How a local page is handed to the desktop.
+constexpr std::string_view kLocalFilePrefix = "file://";
+
 std::uint32_t StepDelayPlus(const Board& board, std::uint32_t ms) {
     return static_cast<std::uint32_t>(std::max(0, board.stepDelay.load())) + ms;
 }
 
 // The user guide: beside the program (a build tree), or where an
-// installation keeps the documentation.
+// installation keeps the program's files.
 std::filesystem::path FindUserGuide() {
-    const std::filesystem::path appDirectory = GetAppDirectory();
-    for (const auto& candidate :
-         {appDirectory / kUserGuideFileName,
-          appDirectory / ".." / "share" / "doc" / "daubwise" / kUserGuideFileName}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return std::filesystem::weakly_canonical(candidate, error);
-    }
-    return {};
+    const std::filesystem::path guide = FindDataFile(GetAppDirectory(), kUserGuideFileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(guide, error)) return {};
+    return std::filesystem::weakly_canonical(guide, error);
 }
 
 }  // namespace
@@ -91,17 +92,55 @@ void CRazurerIdoruDlg::OnInitDialog() {
 
     RoomsMenu rooms = ReadRoomsMenu(config_);
     roomUrls_ = std::move(rooms.urls);
+    // An empty menu says how to fill it instead of showing nothing.
+    if (rooms.entries.empty()) rooms.entries.push_back({0, std::string(kNoRoomsText), false});
     view_.SetRoomsMenu(rooms.entries);
 
     ApplyOptions(true);
     board_.EnsureGameWindow();
-    view_.SetStatusText(0, board_.GetStatusText());
+    if (!placeGiven_) PlaceWindow(true);
+    ShowEngineStatus();
     timers_.SetTimer(kTimerMonitor, kMonitorIntervalMs);
     timers_.SetTimer(kTimerKeepFront, kKeepFrontIntervalMs);
     if (extras_ && !platform_.GetInput().IsKeyDown(Key::Control)) extras_->StartTicker();
 }
 
+void CRazurerIdoruDlg::PlaceWindow(bool remembered) {
+    // The settings keep the client area's corner, which is exact on every
+    // desktop; the frame is allowed for where it matters: over the game and
+    // at the screen's edges.
+    const Rect client = view_.WindowRect();
+    const Rect frame = WithFrame(client);
+    const Point fromFrame{client.left - frame.left, client.top - frame.top};
+    std::optional<Point> kept;
+    const int left = config_.ReadInt(kWindowSection, kWindowLeftKey, kNoWindowPlace);
+    const int top = config_.ReadInt(kWindowSection, kWindowTopKey, kNoWindowPlace);
+    if (remembered && left != kNoWindowPlace && top != kNoWindowPlace)
+        kept = Point{left - fromFrame.x, top - fromFrame.y};
+    WindowSystem& windows = platform_.Windows();
+    const WindowId game = board_.gameWindow;
+    const Rect gameRect = windows.Exists(game) ? windows.WindowRect(game) : Rect{};
+    placedBesideGame_ = !gameRect.IsEmpty();
+    // Nothing to go by: the desktop places the window as it places others.
+    if (!kept && gameRect.IsEmpty()) return;
+    const Size screen = platform_.GetScreen().ScreenSize();
+    const Point place =
+        ChooseWindowPlace(frame, kept, gameRect, {0, 0, screen.width, screen.height});
+    const Point clientPlace{place.x + fromFrame.x, place.y + fromFrame.y};
+    if (clientPlace != Point{client.left, client.top}) view_.MoveWindow(clientPlace);
+}
+
+void CRazurerIdoruDlg::RememberPlace() {
+    const Rect client = view_.WindowRect();
+    config_.WriteInt(kWindowSection, kWindowLeftKey, client.left);
+    config_.WriteInt(kWindowSection, kWindowTopKey, client.top);
+}
+
 void CRazurerIdoruDlg::OnClose() {
+    if (!closed_) {
+        closed_ = true;
+        RememberPlace();
+    }
     if (running_) StopAutoPlay();
     for (const int id : {kTimerSupervise, kTimerClock, kTimerHintFollowUp, kTimerHintHide,
                          kTimerMonitor, kTimerKeepFront}) {
@@ -168,8 +207,7 @@ void CRazurerIdoruDlg::OnCommand(unsigned id) {
             OpenLink(kFeatureRequestUrl);
             return;
         case kCommandInstructions:
-            if (const auto guide = FindUserGuide(); !guide.empty())
-                view_.OpenUrl("file://" + guide.string());
+            OpenInstructions();
             return;
         default:
             if (id >= kFirstRoomCommand && id <= kLastRoomCommand) OnRoom(id);
@@ -178,7 +216,26 @@ void CRazurerIdoruDlg::OnCommand(unsigned id) {
 }
 
 void CRazurerIdoruDlg::OpenLink(std::string_view url) {
-    view_.OpenUrl(std::string(url));
+    // Only web pages go to the desktop from here: it would run a program
+    // or open any file just as readily.
+    if (IsWebAddress(url)) view_.OpenUrl(std::string(url));
+}
+
+void CRazurerIdoruDlg::OpenInstructions() {
+    if (const auto guide = FindUserGuide(); !guide.empty()) {
+        view_.OpenUrl(std::string(kLocalFilePrefix) + guide.string());
+    } else {
+        OpenLink(kInstructionsUrl);
+    }
+}
+
+void CRazurerIdoruDlg::OnUrlNotOpened(const std::string& url) {
+    // A local page is named by its file, which is what the user can open.
+    const std::string_view shown = url.rfind(kLocalFilePrefix, 0) == 0
+                                       ? std::string_view(url).substr(kLocalFilePrefix.size())
+                                       : std::string_view(url);
+    view_.SetStatusText(0, std::string(kNotOpenedText) + std::string(shown));
+    noticeUntil_ = platform_.GetClock().TickCount() + kNoticeMs;
 }
 
 void CRazurerIdoruDlg::OnStartStop() {
@@ -220,7 +277,10 @@ void CRazurerIdoruDlg::StopAutoPlay() {
     view_.SetStatusText(1, "");
     view_.SetButtonEnabled(kShowHintButtonId, true);
     view_.SetButtonEnabled(kPlayHintButtonId, true);
-    view_.SetStatusText(0, kStatusMonitoring);
+    // The engine's last word was read while playing; until its next read
+    // the window says what is true now.
+    if (board_.GetStatusText() == kStatusPlaying) board_.SetStatusText(kStatusMonitoring);
+    ShowStatus(kStatusMonitoring);
     running_ = false;
 }
 
@@ -240,7 +300,7 @@ void CRazurerIdoruDlg::OnSupervise() {
             board_.gameOverSeen = false;
         }
     }
-    view_.SetStatusText(0, board_.GetStatusText());
+    ShowEngineStatus();
 }
 
 void CRazurerIdoruDlg::OnClockTick() {
@@ -252,8 +312,13 @@ void CRazurerIdoruDlg::OnClockTick() {
 
 void CRazurerIdoruDlg::OnMonitorTick() {
     if (!board_.autoPlay) {
-        if (!board_.EnsureGameWindow()) {
-            view_.SetStatusText(0, board_.GetStatusText());
+        const bool found = board_.EnsureGameWindow();
+        // A game that came on the screen after the window opened: the
+        // window steps off it, once, from wherever it stands now.
+        if (!placeGiven_ && !placedBesideGame_ && platform_.Windows().Exists(board_.gameWindow))
+            PlaceWindow(false);
+        if (!found) {
+            ShowEngineStatus();
             return;
         }
         const std::uint32_t quiet = std::max<std::uint32_t>(
@@ -288,7 +353,7 @@ void CRazurerIdoruDlg::OnShowHint() {
     board_.clicksEnabled = false;
     const bool read = board_.PlayStep(true);
     RefreshView();
-    if (!read) view_.SetStatusText(0, board_.GetStatusText());
+    if (!read) ShowEngineStatus();
     timers_.SetTimer(kTimerHintHide, StepDelayPlus(board_, kHintShownMs));
 }
 
@@ -309,14 +374,14 @@ void CRazurerIdoruDlg::OnPlayHint() {
         RefreshView();
         timers_.SetTimer(kTimerHintFollowUp, StepDelayPlus(board_, kHintFollowUpMs));
     } else {
-        view_.SetStatusText(0, board_.GetStatusText());
+        ShowEngineStatus();
     }
 }
 
 void CRazurerIdoruDlg::OnHintFollowUp() {
     if (board_.RefreshBoard()) RefreshView();
     timers_.KillTimer(kTimerHintFollowUp);
-    view_.SetStatusText(0, board_.GetStatusText());
+    ShowEngineStatus();
     if (!board_.boardVisible) {
         if (++hintRetries_ <= kMaxHintRetries) timers_.SetTimer(kTimerHintFollowUp, kHintRetryMs);
         return;
@@ -349,7 +414,7 @@ void CRazurerIdoruDlg::OnOptions() {
 void CRazurerIdoruDlg::ApplyOptions(bool atStartup) {
     view_.SetTopmost(options_.AlwaysOnTop != 0);
     if (atStartup && extras_ && options_.PlaySoundStartup2 != 0 && !options_.SoundFile.empty())
-        extras_->PlaySound(ResolvePath(GetAppDirectory(), options_.SoundFile));
+        extras_->PlaySound(FindDataFile(GetAppDirectory(), options_.SoundFile));
     board_.alwaysPlayAgain = options_.AlwaysPlayAgain != 0;
     options_.PlaySpeed = std::max(options_.PlaySpeed, kLowestPlaySpeed);
     if (options_.AlwaysHint != 0) {
@@ -367,7 +432,17 @@ void CRazurerIdoruDlg::RefreshView() {
 }
 
 void CRazurerIdoruDlg::ShowEngineStatus() {
-    view_.SetStatusText(0, board_.GetStatusText());
+    ShowStatus(board_.GetStatusText());
+}
+
+void CRazurerIdoruDlg::ShowStatus(std::string_view text) {
+    if (noticeUntil_) {
+        const auto left =
+            static_cast<std::int32_t>(*noticeUntil_ - platform_.GetClock().TickCount());
+        if (left > 0) return;
+        noticeUntil_.reset();
+    }
+    view_.SetStatusText(0, text);
 }
 
 }  // namespace dw

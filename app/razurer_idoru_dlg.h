@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/hold_watch.h"
@@ -22,8 +23,12 @@ namespace dw {
 
 class CRazurerIdoruDlg {
 public:
-    // The skin rows folded away while the window is collapsed.
-    static constexpr int kCollapseOffset = 234;
+    // The skin rows folded away while the window is collapsed: everything
+    // above the button panel, whose top edge is row 228 of the skin.
+    static constexpr int kCollapseOffset = 228;
+    // How long a notice (a page that could not be opened) keeps the status
+    // line before the engine's status shows again.
+    static constexpr std::uint32_t kNoticeMs = 10000;
     // Re-reads after Play Hint that found no board.
     static constexpr int kMaxHintRetries = 10;
 
@@ -42,8 +47,14 @@ public:
     void OnTimer(int id);
     // A menu, window-menu or button command; unknown ids are ignored.
     void OnCommand(unsigned id);
-    // The window is closing: auto-play stops, the timers end.
+    // The window is closing: auto-play stops, the timers end, and the
+    // window's place is kept in the settings file for the next start.
     void OnClose();
+    // The window was placed by the user (a place on the command line): it
+    // is not moved to its remembered place. Before OnInitDialog.
+    void KeepGivenPlace() { placeGiven_ = true; }
+    // The view could not open `url` (OpenUrl): the status line says so.
+    void OnUrlNotOpened(const std::string& url);
 
     void OnStartStop();
     void OnShowHint();
@@ -71,8 +82,13 @@ private:
     void OnHideHint();
     void OnHintFollowUp();
     void ShowEngineStatus();
+    void ShowStatus(std::string_view text);
     bool GameWindowGone() const;
     void OpenLink(std::string_view url);
+    void OpenInstructions();
+    // Off the game; at the place kept in the settings when `remembered`.
+    void PlaceWindow(bool remembered);
+    void RememberPlace();
 
     Platform& platform_;
     MainView& view_;
@@ -88,6 +104,12 @@ private:
     bool expanded_ = true;
     int hintRetries_ = 0;
     HoldToStopWatch holdWatch_;
+    bool placeGiven_ = false;
+    // The window was placed knowing where the game is.
+    bool placedBesideGame_ = false;
+    bool closed_ = false;
+    // While set, the status line keeps a notice until this tick.
+    std::optional<std::uint32_t> noticeUntil_;
 };
 
 }  // namespace dw

@@ -2,7 +2,8 @@
 # One GoogleTest executable; every TEST in it becomes a CTest test carrying
 # the labels. Label "core" marks tests of the plain C++ core, which CI also
 # runs under AddressSanitizer and UndefinedBehaviorSanitizer.
-find_package(GTest REQUIRED)
+# GoogleTest itself is looked for by the top-level CMakeLists.txt, which
+# leaves the tests out when it is missing.
 include(GoogleTest)
 
 function(daubwise_add_test name)

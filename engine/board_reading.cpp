@@ -133,6 +133,7 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
     const Guard guard = Lock();
     WindowSystem& windows = platform_.Windows();
     lastScreen = ScreenKind::None;
+    readArea_ = gameRect;
     if (!MouseIsFree(platform_.GetInput())) {
         SetStatusText(kStatusWaiting);
         boardVisible = false;

@@ -87,6 +87,9 @@ public:
     // The screen rectangle of the game area (the window's rectangle while
     // the game is not located).
     bool GetGameRect(Rect& rect) const;
+    // The screen rectangle the last read took its picture from; empty
+    // before the first. With the lock held.
+    Rect ReadArea() const { return readArea_; }
     // A point in click coordinates on the screen.
     Point GameToScreen(Point clickPoint) const;
     // The one-shot click on a game dialog's button, whose face covers
@@ -165,6 +168,7 @@ private:
     // What of the game area the last read could see, and where it was.
     VisibleRegion seen_;
     Point gameOrigin_;
+    Rect readArea_;
     // The game area as the last read saw it, and the tick it was copied at:
     // what every press is checked against.
     PixelImage readPicture_;

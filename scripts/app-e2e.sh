@@ -8,11 +8,14 @@
 # is stopped and closed. Passes when the games and tokens Daubwise counted
 # equal the referee's, it daubed, and no click was wrong.
 #
-#   scripts/app-e2e.sh [--seed N] [--shots DIR]
+#   scripts/app-e2e.sh [--seed N] [--shots DIR] [--bin DIR]
 #
 # --shots DIR keeps screenshots of Daubwise's window (expanded, playing,
-# stopped mid-game, collapsed) and of the desktop while it plays. Uses the build in DAUBWISE_BUILD_DIR (default
-# build/); exits 77 when a needed program is missing.
+# stopped mid-game, collapsed) and of the desktop while it plays. Uses the
+# build in DAUBWISE_BUILD_DIR (default build/), or with --bin DIR the
+# daubwise, daubwise-practice and daubwise-cli in DIR, such as /usr/bin of an
+# installed package, run where they lie. Exits 77 when a needed program is
+# missing.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,14 +30,19 @@ while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
         --shots) shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
-        *) echo "usage: $0 [--seed N] [--shots DIR]" >&2; exit 2 ;;
+        --bin)
+            practice="$2/daubwise-practice" cli="$2/daubwise-cli" daubwise="$2/daubwise"
+            daubwise_in_place=1
+            shift 2
+            ;;
+        *) echo "usage: $0 [--seed N] [--shots DIR] [--bin DIR]" >&2; exit 2 ;;
     esac
 done
 
 # shellcheck source=scripts/e2e-common.sh
 source "$repo/scripts/e2e-common.sh"
 e2e_begin app-e2e
-require_programs Xvfb openbox xwininfo xev xdotool import python3
+require_programs Xvfb openbox xwininfo xev xdotool import compare convert python3
 require_built "$practice" "$cli" "$daubwise"
 
 # shellcheck source=scripts/x11-desktop.sh
@@ -102,15 +110,50 @@ wait_for 3000 bash -c "grep -qE 'rounds=([2-9]|[1-9][0-9]+)' '$referee'" ||
 sleep 3
 press_start_stop
 sleep 1
-if [[ -n $shots ]]; then
-    press_collapse
-    sleep 0.5
-    shoot_window "$shots/daubwise-collapsed.png"
-    # Collapsed, the button sits 234 pixels higher.
-    press $((117 + 48)) $((269 + 16 - 234))
-    sleep 0.5
-fi
+# Collapsed, the window shows the whole button panel: its rows are the
+# expanded window's, pixel for pixel (but for the Collapse button, which
+# turns into Expand). The panel is 80 skin rows from row 228 down to the
+# status bar.
+panel_rows=80
+import -window root "$work/expanded-screen.png"
+convert "$work/expanded-screen.png" -crop "227x$panel_rows+$wx+$((skin_top + collapse_offset))" \
+    +repage "$work/panel-expanded.png"
+press_collapse
+sleep 0.8
+measure_daubwise_window $((daubwise_skin_height - collapse_offset))
+import -window root "$work/collapsed-screen.png"
+[[ -n $shots ]] && shoot_window "$shots/daubwise-collapsed.png"
+convert "$work/collapsed-screen.png" -crop "227x$panel_rows+$wx+$skin_top" +repage \
+    "$work/panel-collapsed.png"
+for panel in expanded collapsed; do
+    convert "$work/panel-$panel.png" -fill black -draw "rectangle 117,41 212,73" \
+        "$work/panel-$panel-masked.png"
+done
+differing="$(compare -metric AE "$work/panel-expanded-masked.png" \
+    "$work/panel-collapsed-masked.png" null: 2>&1 || true)"
+[[ $differing == 0 ]] || fail "the collapsed button panel differs from the expanded one in $differing pixels"
+say "the collapsed window shows the whole button panel"
+press_expand
+sleep 0.5
+measure_daubwise_window "$daubwise_skin_height"
 
 close_daubwise_window
+played="$counted"
+closed_at="$wx,$wy"
 
-close_table_and_judge app-e2e "$games" 0 "$counted"
+# With no place given, Daubwise opens where it was closed...
+open_daubwise_window
+[[ "$wx,$wy" == "$closed_at" ]] || fail "opened at $wx,$wy, not where it was closed ($closed_at)"
+close_daubwise_window
+# ...but never over the game, even when it was closed there.
+sed -i -e 's/^LEFT=.*/LEFT=40/' -e 's/^TOP=.*/TOP=60/' "$daubwise_settings_file"
+open_daubwise_window
+read -r tx ty tw th < <(xwininfo -id "$(practice_window)" | awk '/Absolute upper-left X/ {x=$NF}
+    /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+if ((wx < tx + tw && tx < wx + ww && wy < ty + th && ty < wy + wh)); then
+    fail "Daubwise opened at $wx,$wy ${ww}x$wh, over the game at $tx,$ty ${tw}x$th"
+fi
+say "kept at 40,60 over the game, Daubwise opened beside it at $wx,$wy"
+close_daubwise_window
+
+close_table_and_judge app-e2e "$games" 0 "$played"

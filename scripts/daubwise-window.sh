@@ -3,31 +3,52 @@
 # would: real pointer clicks (XTest) on its skin and Esc to close it. To be
 # sourced after e2e-common.sh and x11-desktop.sh; needs xdotool and xwininfo.
 #   start_daubwise_window DAUBWISE X Y
-# starts the program with its window at X,Y and sets `daubwise_pid`,
-# `window`, `wx` `wy` `ww` `wh` (its client area) and `skin_top`.
+# starts the program with its window at X,Y (a copy of it in a folder of
+# its own, or, with daubwise_in_place=1, the program where it lies, such as
+# an installed one) and sets `daubwise_pid`,
+# `window`, `wx` `wy` `ww` `wh` (its client area), `skin_top` and
+# `daubwise_settings_file`.
+#   open_daubwise_window [X Y]
+# starts it again with the same settings file, at X,Y or, without them,
+# where it places itself.
 
 daubwise_skin_height=328
 
 start_daubwise_window() {
     local program="$1" x="$2" y="$3"
-    # Daubwise runs from a folder of its own, so that its settings file
-    # there is this run's: the quickest play speed.
-    mkdir -p "$work/bin"
-    cp "$program" "$work/bin/daubwise"
-    printf '[OPTIONS]\nPlaySpeed=200\nAlwaysHint=1\nAlwaysPlayAgain=1\n' >"$work/bin/RazurerIdoru.ini"
-    "$work/bin/daubwise" -geometry "+$x+$y" >"$work/daubwise.out" 2>"$work/daubwise.err" &
+    local settings='[OPTIONS]\nPlaySpeed=200\nAlwaysHint=1\nAlwaysPlayAgain=1\n'
+    if [[ ${daubwise_in_place:-0} == 1 ]]; then
+        # An installed program runs where it lies, with this run's settings
+        # (the quickest play speed) in a configuration folder of its own.
+        mkdir -p "$work/config/daubwise"
+        daubwise_settings_file="$work/config/daubwise/RazurerIdoru.ini"
+        daubwise_command=(env XDG_CONFIG_HOME="$work/config" "$program")
+    else
+        # Daubwise runs from a folder of its own, so that its settings file
+        # there is this run's: the quickest play speed.
+        mkdir -p "$work/bin"
+        cp "$program" "$work/bin/daubwise"
+        daubwise_settings_file="$work/bin/RazurerIdoru.ini"
+        daubwise_command=("$work/bin/daubwise")
+    fi
+    printf "$settings" >"$daubwise_settings_file"
+    open_daubwise_window "$x" "$y"
+}
+
+open_daubwise_window() {
+    local place=()
+    (($# == 2)) && place=(-geometry "+$1+$2")
+    "${daubwise_command[@]}" "${place[@]}" >"$work/daubwise.out" 2>"$work/daubwise.err" &
     daubwise_pid=$!
     pids+=("$daubwise_pid")
     wait_for 300 daubwise_window || fail "the Daubwise window did not show"
     window="$(daubwise_window)"
     # The skin fills the window's client area below the menu bar.
-    read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
-        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-    skin_top=$((wy + wh - daubwise_skin_height))
+    measure_daubwise_window "$daubwise_skin_height"
     say "Daubwise's window at $wx,$wy ${ww}x$wh, skin from y $skin_top"
 }
 
-daubwise_window() { xdotool search --onlyvisible --name '^Daubwise 2\.3' | head -n1; }
+daubwise_window() { xdotool search --onlyvisible --name '^Daubwise [0-9.]+ - ' | head -n1; }
 
 # A real pointer click on a place on the skin.
 press() { # press X Y (skin pixels)
@@ -37,6 +58,16 @@ press() { # press X Y (skin pixels)
 }
 press_start_stop() { press $((117 + 48)) $((233 + 16)); }
 press_collapse() { press $((117 + 48)) $((269 + 16)); }
+# The skin rows above the button panel, folded away while collapsed.
+collapse_offset=228
+press_expand() { press $((117 + 48)) $((269 + 16 - collapse_offset)); }
+# The window's client area again (after a collapse): `wx` `wy` `ww` `wh`
+# and `skin_top`, for a skin `height` pixels high.
+measure_daubwise_window() { # measure_daubwise_window HEIGHT
+    read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    skin_top=$((wy + wh - $1))
+}
 shoot_window() { import -window "$window" "$1"; }
 
 # Esc closes the window (a real key press into it); the program prints what

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything, builds, and runs Daubwise: on a display, the daubwise
+# Installs what the programs need, builds daubwise, daubwise-practice and
+# daubwise-cli (nothing else), and runs Daubwise: on a display, the daubwise
 # window beside the practice table (a simulated Fortune Bingo), so that you
 # see it find the game, show hints, and play after you press Autoplay.
 # Without a display it runs the headless demonstration instead: the engine
@@ -11,7 +12,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
 
-"$repo/scripts/setup.sh"
+"$repo/scripts/setup.sh" run
 if [[ -z ${DISPLAY:-} || ! -x $build_dir/ui/program/daubwise ]]; then
     echo "No X display: Daubwise plays the practice table on the virtual desktop instead." >&2
     exec "$build_dir/tools/daubwise-cli/daubwise-cli" play --desktop virtual --games 3 "$@"
@@ -21,18 +22,10 @@ echo "Daubwise beside the practice table; close Daubwise to end both." >&2
 "$build_dir/tools/daubwise-practice/daubwise-practice" &
 practice=$!
 trap 'kill "$practice" 2>/dev/null || true; wait "$practice" 2>/dev/null || true' EXIT
-# Daubwise reads the game from the screen, so it goes beside the table,
-# never over it.
-place="+700+60"
+# Daubwise opens where it was last closed, never over the game it finds:
+# the table is left a moment to show first.
 for ((t = 0; t < 100; t++)); do
-    table="$(xdotool search --onlyvisible --name '^Fortune Bingo - Practice Table' 2>/dev/null |
-        head -n1)" || true
-    if [[ -n $table ]]; then
-        right="$(xwininfo -id "$table" |
-            awk '/Absolute upper-left X/ {x=$NF} /Width:/ {w=$NF} END {print x + w}')"
-        place="+$((right + 40))+60"
-        break
-    fi
+    xdotool search --onlyvisible --name '^Fortune Bingo - Practice Table' >/dev/null 2>&1 && break
     sleep 0.1
 done
-"$build_dir/ui/program/daubwise" -geometry "$place"
+"$build_dir/ui/program/daubwise"

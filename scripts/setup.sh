@@ -1,35 +1,74 @@
 #!/usr/bin/env bash
-# Installs everything Daubwise needs on Debian 12 and builds it into build/.
-# Safe to run again: it installs only what is missing and rebuilds only what
-# changed. Set DAUBWISE_BUILD_DIR to build elsewhere.
+# Installs what Daubwise needs on Debian 12 and builds it into build/.
+#
+#   scripts/setup.sh [run|tests|ci]        (ci when not given)
+#
+# The package sets add up: `run` is what the three programs need to be built
+# and run, `tests` adds what the tests use, `ci` adds what only continuous
+# integration uses (browsers, Wine, the MinGW cross compilers, OpenCV, the
+# benchmark library, the packaging checks). `run` builds only daubwise,
+# daubwise-practice and daubwise-cli; the others build every target.
+#
+# Safe to run again: it installs only what is missing, configures only when
+# needed and rebuilds only what changed. Set DAUBWISE_BUILD_DIR to build
+# elsewhere, DAUBWISE_CMAKE_ARGS to configure with more arguments, and
+# DAUBWISE_SETUP_PACKAGES_ONLY=1 to install without building.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_BUILD_DIR:-$repo/build}"
+purpose="${1:-ci}"
 
-packages=(
-    build-essential cmake ninja-build g++ pkg-config ccache
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    libx11-dev libxext-dev libxtst-dev libxdamage-dev xvfb xauth openbox x11-utils
-    qt6-base-dev libgl-dev libcpp-httplib-dev
+# What the programs need to be built and run. xdotool and x11-utils place
+# Daubwise beside the practice table in scripts/run.sh.
+run_packages=(
+    build-essential g++ cmake ninja-build pkg-config ccache
+    qt6-base-dev qt6-multimedia-dev libgl-dev
+    libx11-dev libxext-dev libxtst-dev libxdamage-dev
+    libcpp-httplib-dev libssl-dev openssl ca-certificates
     libpng-dev
-    imagemagick xdotool python3
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+    xdotool x11-utils
+)
+# What the tests add: GoogleTest, a private X desktop (Xvfb, openbox, the
+# trayer system tray), screenshots and their comparison, and the checks of
+# the installed desktop entry and AppStream file.
+test_packages=(
+    libgtest-dev libgmock-dev
+    xvfb xauth openbox trayer imagemagick python3
+    appstream desktop-file-utils
+)
+# What only continuous integration adds: the browsers, the Windows build and
+# Wine, the benchmarks and their OpenCV reference, the format check and the
+# Debian package's checks.
+ci_packages=(
     chromium firefox-esr curl
+    g++-mingw-w64-x86-64-posix googletest wine wine64
+    libbenchmark-dev
     # The reference of the benchmark figures only, never linked into Daubwise.
     libopencv-dev
-    qt6-multimedia-dev libssl-dev openssl ca-certificates trayer
+    clang-format
+    lintian
 )
 
+case "$purpose" in
+    run) packages=("${run_packages[@]}") ;;
+    tests) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    ci) packages=("${run_packages[@]}" "${test_packages[@]}" "${ci_packages[@]}") ;;
+    *)
+        echo "usage: $0 [run|tests|ci]" >&2
+        exit 2
+        ;;
+esac
+
+# One dpkg-query for all of them: it names the installed ones.
+installed="$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null |
+    awk '$2 == "ii" {print $1}')" || true
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+    grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
 
 if ((${#missing[@]})); then
-    echo "setup: installing ${missing[*]}" >&2
     # sudo resets the environment, so the variable goes through env.
     as_root=(env DEBIAN_FRONTEND=noninteractive)
     if [[ $(id -u) -ne 0 ]]; then
@@ -39,7 +78,12 @@ if ((${#missing[@]})); then
         fi
         as_root=(sudo "${as_root[@]}")
     fi
+    echo "setup: reading the package lists" >&2
     "${as_root[@]}" apt-get update -qq
+    # What apt will bring: the named packages and what they depend on.
+    plan="$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null)" || true
+    count="$(grep -c '^Inst ' <<<"$plan" || true)"
+    echo "setup: installing ${count:-${#missing[@]}} packages for ${missing[*]}" >&2
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
@@ -54,5 +98,26 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
-cmake -S "$repo" -B "$build_dir" -G Ninja "${launcher[@]}" ${DAUBWISE_CMAKE_ARGS:-} >&2
-cmake --build "$build_dir" --parallel "$(nproc)" >&2
+# A configured build folder reconfigures itself when a CMakeLists.txt
+# changes; it is configured here when new, when packages came (the optional
+# parts look for them again) or when asked to with DAUBWISE_CMAKE_ARGS.
+if [[ ! -f $build_dir/build.ninja || ${#missing[@]} -gt 0 || -n ${DAUBWISE_CMAKE_ARGS:-} ]]; then
+    echo "setup: configuring $build_dir" >&2
+    cmake -S "$repo" -B "$build_dir" -G Ninja "${launcher[@]}" ${DAUBWISE_CMAKE_ARGS:-} >/dev/null
+fi
+
+targets=()
+if [[ $purpose == run ]]; then
+    # Only the programs this build has (without X11 there is no daubwise).
+    known="$(ninja -C "$build_dir" -t targets all 2>/dev/null | sed 's/:.*//')"
+    for target in daubwise daubwise-practice daubwise-cli; do
+        grep -qxF "$target" <<<"$known" && targets+=("$target")
+    done
+fi
+if ((${#targets[@]})); then
+    echo "setup: building ${#targets[@]} targets: ${targets[*]}" >&2
+    cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}" >&2
+else
+    echo "setup: building every target" >&2
+    cmake --build "$build_dir" --parallel "$(nproc)" >&2
+fi

@@ -26,7 +26,8 @@ struct ProgramOptions {
     // 6 one day; any other value means never.
     int PlayTime = 0;
     int PlaySoundStartup2 = 0;
-    // Relative names are taken below the executable's folder (ResolvePath).
+    // Relative names are looked for beside the executable, then in the
+    // installation's share/daubwise folder (FindDataFile).
     std::string SoundFile = "Quenlow.wav";
     // Milliseconds; raised to kLowestPlaySpeed when the options are applied.
     int PlaySpeed = 1000;

@@ -10,12 +10,18 @@
 
 namespace dw::tools {
 
-inline bool WriteBitmap(const PixelImage& picture, const std::filesystem::path& path) {
+// Writes without naming the file on success.
+inline bool SaveBitmap(const PixelImage& picture, const std::filesystem::path& path) {
     CxImage image;
     if (!image.FromPlatformBitmap(picture) || !image.SaveToFile(path, CXIMAGE_FORMAT_BMP)) {
         std::fprintf(stderr, "%s: %s\n", path.string().c_str(), image.LastError().c_str());
         return false;
     }
+    return true;
+}
+
+inline bool WriteBitmap(const PixelImage& picture, const std::filesystem::path& path) {
+    if (!SaveBitmap(picture, path)) return false;
     std::printf("%s\n", path.string().c_str());
     return true;
 }

@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QShortcut>
-#include <QUrl>
 
 #include "ui/pictures.h"
 
@@ -17,10 +16,13 @@ namespace dw::ui {
 namespace {
 
 constexpr int kApplicationIconId = 128;
+// Hands a page to the user's browser; its exit status says whether one
+// took it.
+constexpr const char* kOpener = "xdg-open";
 
 }  // namespace
 
-MainWindow::MainWindow(Platform& platform, CConfig config, WindowExtras* extras)
+MainWindow::MainWindow(Platform& platform, CConfig config, WindowExtras* extras, bool placeGiven)
     : platform_(platform), skin_(this), timers_([this](int id) {
           if (controller_) controller_->OnTimer(id);
       }) {
@@ -47,6 +49,7 @@ MainWindow::MainWindow(Platform& platform, CConfig config, WindowExtras* extras)
     // it can tell the game search which window is its own.
     setWindowFlag(Qt::WindowStaysOnTopHint, controller_->Options().AlwaysOnTop != 0);
     winId();
+    if (placeGiven) controller_->KeepGivenPlace();
     controller_->OnInitDialog();
 }
 
@@ -148,18 +151,52 @@ void MainWindow::ResizeSkinArea(Size size) {
     skin_.setFixedSize(size.width, size.height);
 }
 
+Rect MainWindow::WindowRect() const {
+    // Before the window shows, its size is the toolkit's default; the size
+    // it will show at is its size hint (it is never resized by the user).
+    const QPoint corner = geometry().topLeft();
+    const QSize size = isVisible() ? geometry().size() : sizeHint();
+    return {corner.x(), corner.y(), corner.x() + size.width(), corner.y() + size.height()};
+}
+
+void MainWindow::MoveWindow(Point topLeft) {
+    // Qt moves a window by its frame's corner once it knows the frame, and
+    // by its client area's before.
+    const QPoint frameOffset = pos() - geometry().topLeft();
+    move(QPoint(topLeft.x, topLeft.y) + frameOffset);
+}
+
 void MainWindow::SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) {
     roomsMenu_->clear();
     for (const RoomMenuEntry& room : rooms) {
         const unsigned id = room.command;
-        connect(roomsMenu_->addAction(QString::fromStdString(room.caption)), &QAction::triggered,
-                this, [this, id] { Command(id); });
+        QAction* action = roomsMenu_->addAction(QString::fromStdString(room.caption));
+        action->setEnabled(room.enabled);
+        connect(action, &QAction::triggered, this, [this, id] { Command(id); });
     }
 }
 
 void MainWindow::OpenUrl(const std::string& url) {
     openedUrls_.push_back(url);
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    // Not QDesktopServices: it reports only that the opener started, while
+    // a browser that refuses to run (Chromium as root) or no browser at all
+    // shows in the opener's exit status.
+    auto* opener = new QProcess(this);  // owned by the window, deleted when done
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto notOpened = [this, url] {
+        if (controller_) controller_->OnUrlNotOpened(url);
+    };
+    connect(opener, &QProcess::finished, this,
+            [opener, notOpened](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || code != 0) notOpened();
+                opener->deleteLater();
+            });
+    connect(opener, &QProcess::errorOccurred, this, [opener, notOpened](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;
+        notOpened();
+        opener->deleteLater();
+    });
+    opener->start(kOpener, {QString::fromStdString(url)});
 }
 
 void MainWindow::SetWaitCursor(bool waiting) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/main_view.h"
+#include "app/program_version.h"
 #include "app/razurer_idoru_dlg.h"
 #include "app/window_extras.h"
 #include "ui/board_view.h"
@@ -15,13 +16,17 @@
 
 namespace dw::ui {
 
-inline constexpr const char* kMainWindowTitle = "Daubwise 2.3 - Pogo Version";
+inline constexpr const char* kMainWindowTitle =
+    "Daubwise " DAUBWISE_VERSION_SHORT " - Pogo Version";
 
 class MainWindow final : public QMainWindow, public MainView {
 public:
     // `extras` may be null (no options dialog, tray, ticker, About box or
-    // sound): their menu items are then disabled.
-    MainWindow(Platform& platform, CConfig config, WindowExtras* extras = nullptr);
+    // sound): their menu items are then disabled. `placeGiven`: the user
+    // gave the window's place (-geometry), so it is not moved to the one
+    // it was last closed at.
+    MainWindow(Platform& platform, CConfig config, WindowExtras* extras = nullptr,
+               bool placeGiven = false);
     ~MainWindow() override;
 
     CRazurerIdoruDlg& Controller() { return *controller_; }
@@ -44,6 +49,8 @@ public:
     void SetExpanded(bool expanded, int collapseOffset) override;
     Resolution DotsPerInch() const override;
     void ResizeSkinArea(Size size) override;
+    Rect WindowRect() const override;
+    void MoveWindow(Point topLeft) override;
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) override;
     void OpenUrl(const std::string& url) override;
     void SetWaitCursor(bool waiting) override;

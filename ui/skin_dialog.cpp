@@ -1,5 +1,6 @@
 #include "ui/skin_dialog.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "engine/board_drawing.h"
@@ -10,6 +11,14 @@ namespace {
 
 constexpr int kSkinBitmapId = 577;
 constexpr int kStatusFontPoints = 10;
+
+QFont StatusFont() {
+    QFont font;
+    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(FontPixelHeight(kStatusFontPoints));
+    return font;
+}
 
 }  // namespace
 
@@ -45,6 +54,12 @@ bool CSkinDialog::SetStatusText(int index, const QString& text, bool redraw) {
     if (index < 0 || index > 1) return false;
     if (paneText_[static_cast<std::size_t>(index)] == text) return true;
     paneText_[static_cast<std::size_t>(index)] = text;
+    // A status text longer than its place (an address that could not be
+    // opened) is shown whole when the pointer rests on the window.
+    if (index == 0) {
+        const bool fits = QFontMetrics(StatusFont()).horizontalAdvance(text) <= PaneRect(0).width();
+        setToolTip(fits ? QString() : text);
+    }
     if (redraw) update(PaneRect(index));
     return true;
 }
@@ -88,11 +103,7 @@ void CSkinDialog::paintEvent(QPaintEvent*) {
     const int sourceTop = expanded_ ? 0 : collapseOffset_;
     painter.fillRect(rect(), Qt::black);
     painter.drawImage(QPoint(0, 0), Picture(kSkinBitmapId), QRect(0, sourceTop, width(), height()));
-    QFont font;
-    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(FontPixelHeight(kStatusFontPoints));
-    painter.setFont(font);
+    painter.setFont(StatusFont());
     painter.setPen(Qt::white);
     for (int index = 0; index < 2; ++index) {
         painter.drawText(PaneRect(index), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "platform/regular_file.h"
 #include "resources/bitmap_resources.h"
 #include "vision/byte_order.h"
 #include "vision/cx_image_bmp.h"
@@ -17,6 +16,16 @@ namespace {
 
 constexpr std::size_t kBitCountOffset = 14 + 14;  // file header, then the info header's field
 constexpr int kTemplateBits = 24;
+// Room for the headers of any BMP version, colour masks and a colour table a
+// 24-bit file may still carry, before the pixel rows.
+constexpr std::uintmax_t kBmpHeaderRoom = 14 + 124 + 12 + 256 * 4;
+
+// The most bytes a 24-bit BMP of at most `most` pixels needs: rows padded
+// to whole 4-byte words.
+std::uintmax_t LargestTemplateFile(Size most) {
+    const std::uintmax_t row = (std::uintmax_t(most.width) * 3 + 3) / 4 * 4;
+    return kBmpHeaderRoom + row * std::uintmax_t(most.height);
+}
 
 // The number a file name gives, or nothing for a name that is not <id>.bmp.
 std::optional<int> IdOfFileName(const std::filesystem::path& file) {
@@ -56,10 +65,10 @@ std::optional<TemplateSizeRange> AllowedTemplateSize(int id) {
 std::string CheckUserBitmap(int id, const std::filesystem::path& file, PixelImage& image) {
     const std::optional<TemplateSizeRange> allowed = AllowedTemplateSize(id);
     if (!allowed) return "the program has no bitmap " + std::to_string(id);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "it cannot be opened";
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    // A folder, FIFO or device under a template's name is never read.
+    const RegularFileContents read = ReadRegularFile(file, LargestTemplateFile(allowed->most));
+    if (!read.problem.empty()) return read.problem;
+    const std::vector<std::uint8_t>& bytes = read.bytes;
     CxImageBMP decoder;
     if (bytes.size() < kBitCountOffset + 2 || !decoder.Decode(bytes))
         return "it is not a BMP file Daubwise can read";

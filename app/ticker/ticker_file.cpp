@@ -40,9 +40,19 @@ void ReadSeparated(std::string_view text, std::size_t at, char separator,
     }
 }
 
+// Fields the calendar can place. The file may hold any int in any field;
+// checked first, no arithmetic below can overflow, and the C library gets
+// no dates it would have to wrap.
+bool InCalendarRange(const TickerTime& time) {
+    return time.year >= 1900 && time.year <= 9999 && time.month >= 1 && time.month <= 12 &&
+           time.day >= 1 && time.day <= 31 && time.hour >= 0 && time.hour <= 23 &&
+           time.minute >= 0 && time.minute <= 59;
+}
+
 }  // namespace
 
 std::time_t TickerTime::ToTime() const {
+    if (!InCalendarRange(*this)) return -1;
     std::tm fields{};
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;

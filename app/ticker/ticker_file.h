@@ -19,7 +19,9 @@ struct TickerTime {
     int minute = 0;
 
     // The moment this names, taken as local standard time (no daylight-saving
-    // shift), or -1 when the calendar cannot place it.
+    // shift), or -1 when the calendar cannot place it: any field outside
+    // years 1900 to 9999, months 1 to 12, days 1 to 31, hours 0 to 23 or
+    // minutes 0 to 59 (a day past its month's end moves on into the next).
     std::time_t ToTime() const;
 
     friend bool operator==(const TickerTime&, const TickerTime&) = default;

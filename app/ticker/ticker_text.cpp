@@ -9,7 +9,10 @@ void BuildText(const std::vector<TickerItem>& items, const std::vector<std::stri
     bool first = true;
     for (const TickerItem& item : items) {
         if (std::find(keywords.begin(), keywords.end(), item.keyword) == keywords.end()) continue;
-        if (now < item.start.ToTime() || now > item.end.ToTime()) continue;
+        // An item whose dates the calendar cannot place is never due.
+        const std::time_t start = item.start.ToTime();
+        const std::time_t end = item.end.ToTime();
+        if (start == -1 || end == -1 || now < start || now > end) continue;
         if (elapsedSeconds >= item.duration) continue;
         if (!first) line += kTickerSeparator;
         line += item.text;

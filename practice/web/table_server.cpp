@@ -73,6 +73,17 @@ int TableServer::Start(int port) {
     std::signal(SIGPIPE, SIG_IGN);
     http_ = std::make_unique<httplib::Server>();
     httplib::Server& http = *http_;
+    // The library asks for its pool as a raw pointer and deletes it itself.
+    http.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    http.set_payload_max_length(kLargestRequestBody);
+    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        // Every answer is whole: the library would otherwise cut it to the
+        // ranges asked for, building one copy per range in memory. It
+        // parsed them into this request, a plain object the server owns
+        // for this request alone, which the handlers get read-only.
+        const_cast<httplib::Request&>(request).ranges.clear();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http.Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(TablePage()), "text/html; charset=utf-8");
     });
@@ -84,9 +95,16 @@ int TableServer::Start(int port) {
         }
         response.set_header("Cache-Control", "no-store");
         Frame frame;
-        if (!FrameAfter(after, kFrameWaitMs, frame)) {
-            response.status = 204;
-            return;
+        switch (FrameAfter(request.remote_addr, after, kFrameWaitMs, frame)) {
+            case FrameAnswer::kFrame:
+                break;
+            case FrameAnswer::kNothingNew:
+                response.status = 204;
+                return;
+            case FrameAnswer::kTooManyWaiting:
+                response.status = 429;
+                response.set_header("Retry-After", "1");
+                return;
         }
         response.set_header("X-Frame-Version", std::to_string(frame.version));
         const Rect& r = frame.rect;
@@ -180,16 +198,26 @@ void TableServer::WaitForFrameDue() {
 }
 
 bool TableServer::FrameAfter(std::uint64_t after, std::uint32_t waitMs, Frame& frame) {
+    return FrameAfter(std::string(), after, waitMs, frame) == FrameAnswer::kFrame;
+}
+
+TableServer::FrameAnswer TableServer::FrameAfter(const std::string& client, std::uint64_t after,
+                                                 std::uint32_t waitMs, Frame& frame) {
     std::unique_lock lock(frameMutex_);
     // Any frame other than the page's own is news, so a page that outlived
     // an earlier server is answered at once.
-    const bool news = frameChanged_.wait_for(lock, std::chrono::milliseconds(waitMs), [&] {
-        return stopping_ || (frame_.rgba && frame_.version != after);
-    });
-    if (!news || !frame_.rgba || frame_.version == after) return false;
+    const auto news = [&] { return stopping_ || (frame_.rgba && frame_.version != after); };
+    if (!news()) {
+        int& waiting = waitingByClient_[client];
+        if (waiting >= kWaitingFramesPerClient) return FrameAnswer::kTooManyWaiting;
+        ++waiting;
+        frameChanged_.wait_for(lock, std::chrono::milliseconds(waitMs), news);
+        if (--waitingByClient_[client] == 0) waitingByClient_.erase(client);
+    }
+    if (!frame_.rgba || frame_.version == after) return FrameAnswer::kNothingNew;
     // A small change reaches the screen sooner than a whole frame.
     frame = patch_.rgba && after + 1 == frame_.version ? patch_ : frame_;
-    return true;
+    return FrameAnswer::kFrame;
 }
 
 void TableServer::Button(bool down, Point gamePoint) {

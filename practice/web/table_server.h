@@ -8,8 +8,10 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,7 +32,18 @@ namespace dw::practice {
 inline constexpr std::uint32_t kServedFrameMs = 40;
 // How long a frame request waits for a new frame before it is answered with
 // "nothing new" (204) and the page asks again.
-inline constexpr std::uint32_t kFrameWaitMs = 10000;
+inline constexpr std::uint32_t kFrameWaitMs = 5000;
+// How many frame requests of one client address may wait at once. A browser
+// keeps only a few connections to one server, so requests waiting on all
+// of them (many tabs, say) would hold up the page's presses. A further
+// request that would wait is answered "too many requests" (429) at once,
+// and the page asks again a little later.
+inline constexpr int kWaitingFramesPerClient = 2;
+// The largest request body taken: the page sends none.
+inline constexpr std::size_t kLargestRequestBody = 4096;
+// Threads answering requests: more than the connections two browsers keep
+// to one server, so that idle kept-alive ones never leave a request queued.
+inline constexpr std::size_t kServerThreads = 16;
 
 class TableServer {
 public:
@@ -71,6 +84,11 @@ public:
         std::shared_ptr<const std::string> rgba;
     };
     bool FrameAfter(std::uint64_t after, std::uint32_t waitMs, Frame& frame);
+    // The same for a request of `client` (its address), which is not let
+    // wait while kWaitingFramesPerClient of its requests are waiting.
+    enum class FrameAnswer { kFrame, kNothingNew, kTooManyWaiting };
+    FrameAnswer FrameAfter(const std::string& client, std::uint64_t after, std::uint32_t waitMs,
+                           Frame& frame);
     // The primary button went down or came up at a picture point (points
     // off the picture included). A press and release that are both on the
     // picture are a click at the release point, as a page element acts.
@@ -92,6 +110,7 @@ private:
     Frame frame_;  // the whole frame
     Frame patch_;  // what changed from the version before, if any
     bool stopping_ = false;
+    std::map<std::string, int> waitingByClient_;
     bool clicked_ = false;  // a click since the last frame: paint at once
     std::condition_variable clickedCv_;
 

@@ -39,6 +39,11 @@ public:
     }
     Resolution DotsPerInch() const override { return dpi; }
     void ResizeSkinArea(Size size) override { skinArea = size; }
+    Rect WindowRect() const override { return client; }
+    void MoveWindow(Point topLeft) override {
+        client = {topLeft.x, topLeft.y, topLeft.x + client.Width(), topLeft.y + client.Height()};
+        ++moves;
+    }
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& entries) override { rooms = entries; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void SetWaitCursor(bool waiting) override { waitDepth += waiting ? 1 : -1; }
@@ -53,6 +58,10 @@ public:
     std::optional<bool> expanded;
     int collapseOffset = 0;
     std::optional<Size> skinArea;
+    // Where the window manager put the window's client area before the
+    // controller moved it: the screen's top-left corner.
+    Rect client{0, 0, 227, 347};
+    int moves = 0;
     std::vector<RoomMenuEntry> rooms;
     std::vector<std::string> opened;
     int waitDepth = 0;
@@ -160,9 +169,11 @@ protected:
         session_ =
             std::make_unique<practice::PracticeSession>(Desktop(), platform_.GetClock(), options);
     }
-    CRazurerIdoruDlg& Open() {
+    // `placeGiven`: as if the command line had placed the window.
+    CRazurerIdoruDlg& Open(bool placeGiven = false) {
         dialog_ = std::make_unique<CRazurerIdoruDlg>(platform_, view_, timers_, CConfig(settings_));
         timers_.timeMovesByItself = [this] { return dialog_->Board().PlayThreadRunning(); };
+        if (placeGiven) dialog_->KeepGivenPlace();
         dialog_->OnInitDialog();
         return *dialog_;
     }

@@ -3,8 +3,15 @@
 // commands of the window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/command_ids.h"
+#include "app/project_links.h"
+#include "app/window_place.h"
+#include "app/window_texts.h"
 #include "engine/status_texts.h"
+#include "settings/app_paths.h"
 #include "settings/settings_keys.h"
 #include "tests/app/controller_fixture.h"
 
@@ -76,6 +83,23 @@ TEST_F(ControllerTest, StartShowsTheClockAtOnceAndStopUndoesEverything) {
     EXPECT_TRUE(view_.enabledButtons[kPlayHintButtonId]);
     EXPECT_EQ(dialog.Board().heartbeat, 0);
     EXPECT_EQ(view_.waitDepth, 0);
+}
+
+TEST_F(ControllerTest, StopTakesPlayingOffTheStatusLineAtOnce) {
+    OpenTable();
+    CRazurerIdoruDlg& dialog = Open();
+    ASSERT_TRUE(RunUntilBoardRead());
+    dialog.OnStartStop();
+    ASSERT_TRUE(RunUntil(10 * kMinute, [&] { return Pane(0) == kStatusPlaying; }));
+    dialog.OnStartStop();
+    EXPECT_EQ(Pane(0), kStatusMonitoring);
+    // Nor does it come back with the monitor's ticks before its next read:
+    // the engine's own text, which they show, has changed too.
+    EXPECT_EQ(dialog.Board().GetStatusText(), kStatusMonitoring);
+    for (int tick = 0; tick < 20; ++tick) {
+        RunFor(250);
+        EXPECT_NE(Pane(0), kStatusPlaying) << "after " << (tick + 1) * 250 << " ms";
+    }
 }
 
 TEST_F(ControllerTest, TheEndOfAGameStopsAutoPlayWhenNotToPlayAgain) {
@@ -280,7 +304,7 @@ TEST_F(ControllerTest, CollapseAndExpandAreWrittenToTheSettings) {
     dialog.OnCommand(kCollapseButtonId);
     EXPECT_FALSE(dialog.Expanded());
     EXPECT_EQ(view_.expanded, false);
-    EXPECT_EQ(view_.collapseOffset, 234);
+    EXPECT_EQ(view_.collapseOffset, 228);
     EXPECT_EQ(view_.looks[kCollapseButtonId], kExpandLook);
     EXPECT_EQ(CConfig(settings_).ReadInt(kWindowSection, kExpandedKey, -1), 0);
     dialog.OnCommand(kCollapseButtonId);
@@ -310,6 +334,15 @@ TEST_F(ControllerTest, RoomsMenuListsTheSectionInFileOrder) {
     EXPECT_EQ(view_.opened, std::vector<std::string>{"http://rooms.example/park?x=1"});
 }
 
+TEST_F(ControllerTest, AnEmptyRoomsMenuSaysHowToAddRooms) {
+    CRazurerIdoruDlg& dialog = Open();
+    const std::vector<RoomMenuEntry> expected{{0, std::string(kNoRoomsText), false}};
+    EXPECT_EQ(view_.rooms, expected);
+    EXPECT_TRUE(dialog.RoomUrls().empty());
+    dialog.OnCommand(0);
+    EXPECT_TRUE(view_.opened.empty());
+}
+
 TEST_F(ControllerTest, OnlyWebAddressesOfRoomsAreOpened) {
     const char* unsafe[] = {
         "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "", "ftp://rooms.example/",
@@ -331,6 +364,112 @@ TEST_F(ControllerTest, HelpItemsOpenTheProjectsPages) {
     dialog.OnCommand(kCommandAbout);
     dialog.OnCommand(kCommandOptions);
     EXPECT_EQ(view_.opened.size(), 3u);
+}
+
+// The guide is looked for beside the program, which for this test is the
+// test's own folder: none is there unless the test puts one there.
+TEST_F(ControllerTest, InstructionsOpenTheGuideOrElseTheInstructionsPage) {
+    const std::filesystem::path guide = GetAppDirectory() / kUserGuideFileName;
+    ASSERT_FALSE(std::filesystem::exists(guide));
+    CRazurerIdoruDlg& dialog = Open();
+    dialog.OnCommand(kCommandInstructions);
+    ASSERT_EQ(view_.opened, std::vector<std::string>{std::string(kInstructionsUrl)});
+    EXPECT_EQ(view_.opened.back().substr(view_.opened.back().size() - 17), "/instructions.php");
+
+    std::ofstream(guide) << "<html></html>\n";
+    dialog.OnCommand(kCommandInstructions);
+    std::filesystem::remove(guide);
+    ASSERT_EQ(view_.opened.size(), 2u);
+    EXPECT_EQ(view_.opened.back(), "file://" + std::filesystem::weakly_canonical(guide).string());
+}
+
+TEST_F(ControllerTest, APageNotOpenedIsNamedInTheStatusLineForAWhile) {
+    const std::filesystem::path guide = "/opt/daubwise/share/doc/daubwise/daubwise-guide.html";
+    const struct {
+        std::string url;
+        std::string shown;
+    } cases[] = {
+        {std::string(kInstructionsUrl),
+         std::string(kNotOpenedText) + std::string(kInstructionsUrl)},
+        {"file://" + guide.string(), std::string(kNotOpenedText) + guide.string()},
+    };
+    OpenTable();
+    CRazurerIdoruDlg& dialog = Open();
+    ASSERT_TRUE(RunUntilBoardRead());
+    for (const auto& [url, shown] : cases) {
+        dialog.OnUrlNotOpened(url);
+        EXPECT_EQ(Pane(0), shown);
+        // The monitor's reads do not wipe it out at once...
+        RunFor(CRazurerIdoruDlg::kNoticeMs - 1000);
+        EXPECT_EQ(Pane(0), shown);
+        // ...but the game's status comes back after a while.
+        RunFor(3000);
+        EXPECT_EQ(Pane(0), dialog.Board().GetStatusText());
+        EXPECT_NE(Pane(0), shown);
+    }
+}
+
+TEST_F(ControllerTest, OpensWhereItWasLastClosed) {
+    WriteSetting(kWindowSection, kWindowLeftKey, "1500");
+    WriteSetting(kWindowSection, kWindowTopKey, "420");
+    CRazurerIdoruDlg& dialog = Open();
+    EXPECT_EQ(view_.client.left, 1500);
+    EXPECT_EQ(view_.client.top, 420);
+    // The user drags it elsewhere; closing keeps that place.
+    view_.MoveWindow({1210, 35});
+    dialog.OnClose();
+    const CConfig settings(settings_);
+    EXPECT_EQ(settings.ReadInt(kWindowSection, kWindowLeftKey, 0), 1210);
+    EXPECT_EQ(settings.ReadInt(kWindowSection, kWindowTopKey, 0), 35);
+}
+
+TEST_F(ControllerTest, NeverOpensOverTheGame) {
+    OpenTable();
+    const Rect table = platform_.Windows().WindowRect(TableWindow());
+    // Kept over the game's middle, at its corner, and never kept at all.
+    const std::optional<Point> kept[] = {Point{table.left + 100, table.top + 100},
+                                         Point{table.left, table.top}, std::nullopt};
+    for (const auto& place : kept) {
+        std::filesystem::remove(settings_);
+        if (place) {
+            WriteSetting(kWindowSection, kWindowLeftKey, std::to_string(place->x));
+            WriteSetting(kWindowSection, kWindowTopKey, std::to_string(place->y));
+        }
+        view_.client = {table.left, table.top, table.left + 227, table.top + 347};
+        Open();
+        // Nor does its frame, title bar included.
+        EXPECT_TRUE(Intersect(WithFrame(view_.client), table).IsEmpty())
+            << view_.client.left << ',' << view_.client.top;
+        EXPECT_TRUE(Encloses({0, 0, 1920, 1080}, WithFrame(view_.client)));
+        dialog_.reset();
+    }
+}
+
+TEST_F(ControllerTest, StepsOffAGameThatShowsAfterItOpened) {
+    WriteSetting(kWindowSection, kWindowLeftKey, "300");
+    WriteSetting(kWindowSection, kWindowTopKey, "200");
+    Open();
+    ASSERT_EQ(view_.client.left, 300);
+    OpenTable();
+    const Rect table = platform_.Windows().WindowRect(TableWindow());
+    ASSERT_FALSE(Intersect(WithFrame(view_.client), table).IsEmpty()) << "the case shows nothing";
+    RunFor(3000);
+    EXPECT_TRUE(Intersect(WithFrame(view_.client), table).IsEmpty())
+        << view_.client.left << ',' << view_.client.top;
+    // Once only: put back over the game by the user, it stays there.
+    view_.MoveWindow({300, 200});
+    RunFor(3000);
+    EXPECT_EQ(view_.client.left, 300);
+}
+
+TEST_F(ControllerTest, APlaceGivenOnTheCommandLineIsKept) {
+    OpenTable();
+    WriteSetting(kWindowSection, kWindowLeftKey, "1500");
+    WriteSetting(kWindowSection, kWindowTopKey, "420");
+    view_.client = {30, 40, 257, 387};
+    Open(true);
+    EXPECT_EQ(view_.moves, 0);
+    EXPECT_EQ(view_.client.left, 30);
 }
 
 TEST_F(ControllerTest, PlaySpeedBelowTheLowestIsRaisedForTheNextStart) {

@@ -4,6 +4,7 @@
 
 #include "app/play_time.h"
 #include "app/rooms.h"
+#include "app/window_place.h"
 #include "app/window_scale.h"
 
 namespace dw {
@@ -23,6 +24,44 @@ TEST(PlayTimeLimit, EachChoiceAndTheOthers) {
         {5, 16 * 3600},    {6, 24 * 3600}, {7, std::nullopt}, {-1, std::nullopt}};
     for (const auto& [choice, limit] : cases)
         EXPECT_EQ(PlayTimeLimitSeconds(choice), limit) << choice;
+}
+
+TEST(ChooseWindowPlace, KeptPlaceOnScreenAndOffTheGame) {
+    const Rect screen{0, 0, 1920, 1080};
+    const Rect window{0, 0, 235, 380};  // where the window manager put it
+    const struct {
+        const char* what;
+        std::optional<Point> kept;
+        Rect game;
+        Point place;
+    } cases[] = {
+        {"kept, no game", Point{1500, 420}, {}, {1500, 420}},
+        {"kept, clear of the game", Point{900, 100}, {0, 0, 800, 700}, {900, 100}},
+        {"nothing kept, game elsewhere", std::nullopt, {600, 0, 1400, 700}, {0, 0}},
+        {"kept over the game: beside it", Point{100, 100}, {0, 0, 800, 1080}, {810, 100}},
+        {"kept over the game at the right edge: left of it",
+         Point{1700, 50},
+         {1100, 0, 1920, 1080},
+         {855, 50}},
+        {"kept over the game: the nearest free side",
+         Point{100, 500},
+         {0, 0, 800, 700},
+         {100, 700}},
+        {"kept off the screen: brought back", Point{2500, -40}, {}, {1685, 0}},
+        {"kept off the screen onto the game: beside it",
+         Point{-500, 900},
+         {0, 600, 900, 1080},
+         {0, 210}},
+        {"nothing kept, over the game: below it", std::nullopt, {0, 0, 1920, 600}, {0, 610}},
+        {"the game fills the screen: the least covered",
+         Point{300, 300},
+         {0, 0, 1920, 1000},
+         {300, 700}},
+    };
+    for (const auto& c : cases) {
+        const Point place = ChooseWindowPlace(window, c.kept, c.game, screen);
+        EXPECT_EQ(place, c.place) << c.what << ": " << place.x << ',' << place.y;
+    }
 }
 
 TEST(IsWebAddress, OnlyHttpAndHttpsWithAHost) {

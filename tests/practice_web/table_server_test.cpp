@@ -6,14 +6,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/virtual/virtual_clock.h"
 #include "practice/table_geometry.h"
+#include "practice/web/table_page.h"
 
 namespace dw::practice {
 namespace {
@@ -166,6 +171,80 @@ TEST_F(TableServerTest, MalformedRequestsAreRefused) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 400);
     EXPECT_EQ(server_.Tally().clicks, 0);
+}
+
+TEST_F(TableServerTest, ABodyLargerThanAFewKibibytesIsRefusedUnread) {
+    struct Case {
+        std::size_t bytes;
+        int status;
+    };
+    for (const Case c : {Case{0, 204}, Case{kLargestRequestBody, 204},
+                         Case{kLargestRequestBody + 1, 413}, Case{std::size_t{1} << 20, 413}}) {
+        auto reply = Client().Post("/press?x=-1&y=-1", std::string(c.bytes, 'x'), "text/plain");
+        ASSERT_TRUE(reply) << c.bytes;
+        EXPECT_EQ(reply->status, c.status) << c.bytes;
+    }
+}
+
+TEST_F(TableServerTest, RangesAreIgnoredAndTheWholeAnswerSent) {
+    std::string manyRanges = "bytes=0-0";
+    for (int i = 1; i < 200; ++i) manyRanges += ",0-" + std::to_string(i);
+    const std::size_t wholeFrame = std::size_t{4} * kGameWidth * kGameHeight;
+    const std::size_t wholePage = TablePage().size();
+    struct Case {
+        const char* path;
+        std::string range;
+        std::size_t bytes;
+    };
+    for (const Case& c :
+         {Case{"/frame?after=0", "bytes=0-0", wholeFrame},
+          Case{"/frame?after=0", "bytes=100-", wholeFrame},
+          Case{"/frame?after=0", manyRanges, wholeFrame}, Case{"/", "bytes=0-9,20-29", wholePage},
+          Case{"/", manyRanges, wholePage}}) {
+        auto reply = Client().Get(c.path, {{"Range", c.range}});
+        ASSERT_TRUE(reply) << c.path << " " << c.range.substr(0, 20);
+        EXPECT_EQ(reply->status, 200) << c.path << " " << c.range.substr(0, 20);
+        EXPECT_EQ(reply->body.size(), c.bytes) << c.path << " " << c.range.substr(0, 20);
+        EXPECT_FALSE(reply->has_header("Content-Range"));
+    }
+}
+
+TEST_F(TableServerTest, OnlyAFewFrameRequestsOfAClientWaitAndTheRestIsAnsweredAtOnce) {
+    // Many pages, or a page gone wild, ask for the frame after the one they
+    // have; no new frame comes meanwhile.
+    constexpr int kAsking = 12;
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::vector<int> statuses;
+    std::vector<std::thread> pages;
+    for (int i = 0; i < kAsking; ++i) {
+        pages.emplace_back([&] {
+            auto reply = Client().Get("/frame?after=1");
+            std::lock_guard lock(mutex);
+            statuses.push_back(reply ? reply->status : -1);
+            answered.notify_all();
+        });
+    }
+    {
+        std::unique_lock lock(mutex);
+        answered.wait(lock, [&] { return statuses.size() >= kAsking - kWaitingFramesPerClient; });
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429),
+                  kAsking - kWaitingFramesPerClient);
+    }
+    // The page's presses and the page itself are served while the others wait.
+    EXPECT_EQ(Post("/press?x=-1&y=-1"), 204);
+    auto page = Client().Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(statuses.size(), std::size_t{kAsking - kWaitingFramesPerClient})
+            << "the waiting ones still wait";
+    }
+    // The next frame answers the waiting ones.
+    ToTheDialog();
+    for (std::thread& t : pages) t.join();
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), kWaitingFramesPerClient);
 }
 
 TEST_F(TableServerTest, APageThatLeftWhileWaitingForAFrameDoesNoHarm) {

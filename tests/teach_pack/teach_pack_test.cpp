@@ -3,6 +3,7 @@
 // with daubwise-cli cut; then daubwise-cli play with and without that pack.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board_layout.h"
@@ -280,6 +282,38 @@ TEST_F(TeachPackTest, CuttingAgainNeverReplacesADifferentPicture) {
     EXPECT_EQ(fs::last_write_time(cell), before);
 }
 
+// A user reads one line per shot; --verbose adds the files under it.
+TEST_F(TeachPackTest, CutSaysOneLinePerShotAndListsFilesOnlyWhenAsked) {
+    const TableView board = practice::BoardScene(3, practice::RoundPattern::AnyRow);
+    const fs::path first = root_ / "shots" / "first.bmp";
+    const fs::path second = root_ / "shots" / "second.bmp";
+    ASSERT_TRUE(tools::WriteBitmap(Screenshot(board, {143, 97}), first));
+    ASSERT_TRUE(tools::WriteBitmap(Screenshot(board, {31, 45}), second));
+    for (const bool verbose : {false, true}) {
+        const fs::path pack = root_ / (verbose ? "listed-pack" : "quiet-pack");
+        std::vector<std::string> arguments = {"cut",     "--pack",       pack.string(),  "--screen",
+                                              "board-3", first.string(), second.string()};
+        if (verbose) arguments.push_back("--verbose");
+        const Output out = RunCli(arguments);
+        ASSERT_EQ(out.status, 0) << out.text;
+        std::istringstream lines(out.text);
+        std::vector<std::string> summaries, files;
+        for (std::string line; std::getline(lines, line);)
+            (line.rfind("  ", 0) == 0 ? files : summaries).push_back(line);
+        ASSERT_EQ(summaries.size(), 2u) << out.text;
+        const std::size_t added = static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(pack), fs::directory_iterator()));
+        ASSERT_GT(added, 20u);
+        EXPECT_EQ(summaries[0], first.string() + ": " + std::to_string(added) +
+                                    " templates added, 0 already in the pack, 0 differing from "
+                                    "the pack's");
+        EXPECT_EQ(summaries[1], second.string() + ": 0 templates added, " + std::to_string(added) +
+                                    " already in the pack, 0 differing from the pack's");
+        EXPECT_EQ(files.size(), verbose ? added : 0u) << out.text;
+        for (const std::string& file : files) EXPECT_TRUE(fs::exists(file.substr(2))) << file;
+    }
+}
+
 TEST_F(TeachPackTest, ShotWithoutAKnownLogoNeedsTheCorner) {
     TableView v = practice::ScreenScene(practice::Screen::Loading);
     v.theme = practice::Theme::Alt;
@@ -289,6 +323,54 @@ TEST_F(TeachPackTest, ShotWithoutAKnownLogoNeedsTheCorner) {
         {"cut", "--pack", (root_ / "empty-pack").string(), "--screen", "loading", file.string()});
     EXPECT_EQ(out.status, 1);
     EXPECT_FALSE(fs::exists(root_ / "empty-pack" / "587.bmp"));
+}
+
+// What a user may hand the cutter, or leave in the pack, that is no
+// picture file: each is named for what it is, and nothing stops or hangs.
+TEST_F(TeachPackTest, WhatIsNotARegularFileIsRefusedByNameAndSkippedInThePack) {
+    const fs::path odd = root_ / "odd";
+    fs::create_directories(odd / "folder.bmp");
+    ASSERT_EQ(::mkfifo((odd / "fifo.bmp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", odd / "zero.bmp");
+    struct Case {
+        const char* name;
+        const char* problem;
+    };
+    const Case cases[] = {{"folder.bmp", "it is a folder"},
+                          {"fifo.bmp", "it is not a regular file"},
+                          {"zero.bmp", "it is not a regular file"}};
+    const fs::path pack = root_ / "odd-pack";
+    for (const Case& c : cases) {
+        const fs::path file = odd / c.name;
+        const Output shot = RunCli({"cut", "--pack", pack.string(), "--screen", "loading",
+                                    "--origin", "0,0", file.string()});
+        EXPECT_EQ(shot.status, 1) << shot.text;
+        EXPECT_NE(shot.text.find(file.string() + ": " + c.problem), std::string::npos) << shot.text;
+        const Output labels = RunCli({"cut", "--pack", pack.string(), "--screen", "loading",
+                                      "--labels", file.string(), "--origin", "0,0", file.string()});
+        EXPECT_EQ(labels.status, 2) << labels.text;
+        EXPECT_NE(labels.text.find(file.string() + ": " + c.problem), std::string::npos)
+            << labels.text;
+    }
+
+    // The same things under template names in a settings folder's pack.
+    const fs::path settings = root_ / "odd-settings";
+    fs::create_directories(settings / "bitmaps");
+    for (const auto& [name, id] : {std::pair{"folder.bmp", "151"}, std::pair{"fifo.bmp", "152"},
+                                   std::pair{"zero.bmp", "153"}})
+        fs::rename(odd / name, settings / "bitmaps" / (std::string(id) + ".bmp"));
+    const Output status = RunCli({"pack-status", "--settings-folder", settings.string()});
+    EXPECT_EQ(status.status, 0) << status.text;
+    const Output read =
+        RunCli({"read", "--desktop", "virtual", "--settings-folder", settings.string()});
+    EXPECT_EQ(read.status, 0) << read.text;
+    std::ifstream log(settings / "DebugLog.txt");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    for (const char* expected : {"151.bmp: it is a folder", "152.bmp: it is not a regular file",
+                                 "153.bmp: it is not a regular file"}) {
+        EXPECT_NE(status.text.find(expected), std::string::npos) << expected << "\n" << status.text;
+        EXPECT_NE(logged.find(expected), std::string::npos) << expected << "\n" << logged;
+    }
 }
 
 class TeachPackPlayTest : public TeachPackTest, public testing::WithParamInterface<int> {};

@@ -62,6 +62,33 @@ TEST(TickerTime, IsLocalStandardTimeWithSecondsZero) {
     EXPECT_EQ(local.tm_mday, 4);
 }
 
+// Date lines the file may hold whose fields no calendar has: read as
+// written, then placed nowhere, before any field is computed with.
+class OutOfRangeDateTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(OutOfRangeDateTest, IsPlacedNowhere) {
+    TickerTime time;
+    ASSERT_TRUE(ReadTickerDateLine(GetParam(), time));
+    EXPECT_EQ(time.ToTime(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OutOfRangeDateTest,
+                         testing::Values("-2147483648/1/-2147483648 1:1",
+                                         "2147483647/2147483647/2147483647 2147483647:2147483647",
+                                         "1/1/2026 99999:99999", "0/1/2026 8:00", "13/1/2026 8:00",
+                                         "1/0/2026 8:00", "1/32/2026 8:00", "1/1/1899 8:00",
+                                         "1/1/10000 8:00", "1/1/2026 24:00", "1/1/2026 23:60",
+                                         "soon 7:30"));
+
+TEST(TickerTime, TheFieldsAtTheEndsOfTheirRangesArePlaced) {
+    for (const TickerTime time : {TickerTime{2026, 12, 31, 23, 59},
+                                  TickerTime{9999, 12, 31, 23, 59}, TickerTime{2026, 1, 1, 0, 0}}) {
+        EXPECT_NE(time.ToTime(), -1) << time.year << '/' << time.month << '/' << time.day;
+    }
+    // A day past the month's end moves on, as the calendar conversion does.
+    EXPECT_EQ((TickerTime{2026, 2, 31, 8, 0}.ToTime()), (TickerTime{2026, 3, 3, 8, 0}.ToTime()));
+}
+
 struct FileCase {
     const char* name;
     std::string text;

@@ -52,6 +52,14 @@ TEST(BuildText, ShowsAnItemWhileTheElapsedSecondsAreBelowItsDuration) {
     EXPECT_EQ(Build(items, 100), "");
 }
 
+TEST(BuildText, AnItemWithADateNoCalendarHasIsNeverDue) {
+    const TickerTime nowhere{-2147483647, 1, 1, 0, 0};
+    const std::vector<TickerItem> items{{nowhere, kMinuteOn, 60, "ALL", "no start"},
+                                        {kMinuteAgo, nowhere, 60, "ALL", "no end"},
+                                        Due("ALL", "shown")};
+    EXPECT_EQ(Build(items, 0), "shown");
+}
+
 TEST(BuildText, AppendsToWhatTheLineHolds) {
     std::string line = "kept";
     BuildText({Due("ALL", "a"), Due("ALL", "b")}, kKeywords, 0, kNow.ToTime(), line);

@@ -8,8 +8,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
+#include "app/project_links.h"
+#include "app/window_texts.h"
 #include "platform/virtual/virtual_platform.h"
 #include "practice/practice_session.h"
 #include "settings/settings_keys.h"
@@ -143,15 +146,17 @@ TEST_F(MainWindowTest, CollapseAndExpandReturnEverythingToItsPlace) {
 
     Click(kCollapseButtonId);
     QApplication::processEvents();
-    EXPECT_EQ(window.Skin().size(), QSize(227, 328 - 234));
+    EXPECT_EQ(window.Skin().size(), QSize(227, 328 - 228));
     EXPECT_FALSE(window.View().isVisible());
     EXPECT_EQ(window.Skin().Button(kCollapseButtonId).Look(), kExpandLook);
     for (const auto& [id, rect] : before)
-        EXPECT_EQ(window.Skin().Button(id).geometry(), rect.translated(0, -234)) << id;
-    // The collapsed face is the skin from its row 234 on.
+        EXPECT_EQ(window.Skin().Button(id).geometry(), rect.translated(0, -228)) << id;
+    // The collapsed face is the skin from its row 228 on: the button
+    // panel's top edge.
     const QImage face = window.Skin().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = Picture(577).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(face.pixel(3, 10), picture.pixel(3, 244));
+    EXPECT_EQ(face.pixel(3, 10), picture.pixel(3, 238));
+    EXPECT_EQ(face.pixel(60, 0), picture.pixel(60, 228));
     EXPECT_EQ(CConfig(settings_).ReadInt(kWindowSection, kExpandedKey, -1), 0);
 
     Click(kCollapseButtonId);
@@ -174,6 +179,41 @@ TEST_F(MainWindowTest, MenusCarryTheRoomsAndTheWindowsAboutEntry) {
     ASSERT_EQ(windowMenu.size(), 2);
     EXPECT_TRUE(windowMenu[0]->isSeparator());
     EXPECT_EQ(windowMenu[1]->text(), "&About Daubwise...");
+}
+
+TEST_F(MainWindowTest, AnEmptyRoomsMenuHoldsOneDisabledHint) {
+    std::filesystem::remove(settings_);
+    MainWindow& window = Open();
+    const auto rooms = window.RoomsMenu().actions();
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_FALSE(rooms[0]->isEnabled());
+    EXPECT_TRUE(rooms[0]->text().contains("[PogoRooms]")) << rooms[0]->text().toStdString();
+}
+
+// A browser that refuses to start (Chromium run as root) makes the desktop's
+// opener end with an error: here an opener that does just that.
+TEST_F(MainWindowTest, APageThatCannotBeOpenedIsNamedInTheStatusLine) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("daubwise-opener-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path opener = folder / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\necho \"refused: $1\" >&2\nexit 1\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(folder.string()) + ":" + path);
+
+    MainWindow& window = Open();
+    window.Controller().OnCommand(kCommandWebsite);
+    const QString expected = QString::fromUtf8(std::string(kNotOpenedText).c_str()) +
+                             QString::fromUtf8(std::string(kWebsiteUrl).c_str());
+    const bool shown =
+        QTest::qWaitFor([&] { return window.Skin().StatusText(0) == expected; }, 5000);
+    qputenv("PATH", path);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(shown) << window.Skin().StatusText(0).toStdString();
+    // Too long for the status line: the whole of it shows when pointed at.
+    EXPECT_EQ(window.Skin().toolTip(), expected);
 }
 
 TEST_F(MainWindowTest, TheBoardViewPaintsTheCardsInTheirColours) {

@@ -1,9 +1,11 @@
 #include "vision/user_template_pack.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -69,6 +71,52 @@ TEST_F(UserTemplatePackTest, TakesFilesThatFitAndLogsOneLinePerFileThatDoesNot) 
           "3007.bmp: it is 19 x 10 pixels, not 8 x 6 to 18 x 10",
           "5032.bmp: it has 8 bits per pixel, not 24", "2001.bmp: it is not a BMP file"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// What may stand under a template's name besides a picture: each is skipped
+// with one log line, and start-up neither stops nor waits nor reads on.
+struct BadFileCase {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    const char* logged;
+};
+
+TEST_F(UserTemplatePackTest, SkipsWhatIsNotASmallRegularFile) {
+    const BadFileCase cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder"},
+        {"a FIFO no one writes",
+         [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "it is not a regular file"},
+        {"a link to an endless device",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"larger than any template",
+         [](const fs::path& file) {
+             std::ofstream{file};
+             fs::resize_file(file, 1 << 20);
+         },
+         "it is larger than"},
+        {"empty", [](const fs::path& file) { std::ofstream{file}; }, "it is not a BMP file"},
+        {"a picture cut short",
+         [this](const fs::path& file) {
+             Write(file.filename().string(), 11, 11);
+             fs::resize_file(file, fs::file_size(file) / 2);
+         },
+         "it is not a BMP file"},
+    };
+    for (const BadFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(settings_);
+        fs::create_directories(Folder());
+        Write("152.bmp", 7, 23);  // a good one beside it is still taken
+        c.make(Folder() / "151.bmp");
+
+        DebugLog log(settings_ / kDebugLogName);
+        EXPECT_EQ(LoadUserPack(settings_, log), (std::vector<int>{152}));
+        const std::string text = Read(settings_ / kDebugLogName);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_NE(text.find("151.bmp: " + std::string(c.logged)), std::string::npos) << text;
+    }
 }
 
 TEST_F(UserTemplatePackTest, TemplatesComeFromThePackAndTheRestStaysCompiledIn) {

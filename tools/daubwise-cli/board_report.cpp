@@ -72,10 +72,19 @@ void WriteBoardReport(std::ostream& out, CRazurerIdoruBoard& board) {
     out << "status: \"" << board.GetStatusText() << "\"\n";
     out << "screen: " << ScreenKindName(board.lastScreen) << '\n';
     out << "anchor: " << anchor.x << ',' << anchor.y << '\n';
-    Rect area;
-    board.GetGameRect(area);
-    out << "game area: " << area.left << ',' << area.top << ' ' << area.Width() << 'x'
-        << area.Height() << '\n';
+    // The area the read really took, not one worked out again afterwards:
+    // an end screen may have let go of the window since.
+    const Rect area = board.ReadArea();
+    if (area.IsEmpty()) {
+        out << "game area: none read\n";
+    } else {
+        out << "game area: " << area.left << ',' << area.top << ' ' << area.Width() << 'x'
+            << area.Height();
+        // The end of a game shows the anchor's patch by its button, not at
+        // the game's corner: the area placed from it is not the game's.
+        if (board.lastScreen == ScreenKind::EndOfGame) out << kPlacedByEndButton;
+        out << '\n';
+    }
     out << "games: " << board.gamesPlayed << "  tokens: " << board.tokensWon
         << "  best: " << board.bestTokens << '\n';
     if (board.lastScreen != ScreenKind::Board) return;

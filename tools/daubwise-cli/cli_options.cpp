@@ -10,7 +10,7 @@ const char* const kUsage =
     "       daubwise-cli play --desktop virtual|x11|win32 [--games N] [--cards 1|3|6] [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
     "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
-    "                        [--report] [SHOT...]\n"
+    "                        [--report] [--verbose] [SHOT...]\n"
     "       daubwise-cli pack-status\n"
     "  read and play also take --theme standard|alt (the practice table's look)\n"
     "  every command takes --settings-folder DIR (the folder of the settings file)\n"
@@ -34,8 +34,10 @@ const char* const kUsage =
     "      game area's top-left corner in the shot, found by itself when the shot\n"
     "      shows the game's logo as a template already knows it. --labels names\n"
     "      a file with the card numbers, the pattern and the tokens shown. A\n"
-    "      template already in the pack is never replaced. --report lists the\n"
-    "      ids still missing and the screens that give them.\n"
+    "      template already in the pack is never replaced. Each shot gets one\n"
+    "      line: the templates added, already there, and differing; --verbose\n"
+    "      lists the files written under it. --report lists the ids still\n"
+    "      missing and the screens that give them.\n"
     "pack-status lists the ids taken from the user's template pack and the\n"
     "      files skipped.\n";
 
@@ -80,6 +82,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         }
         if (options.command == Command::Cut && name == "--report") {
             options.report = true;
+            continue;
+        }
+        if (options.command == Command::Cut && name == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (options.command == Command::Cut && !name.starts_with("--")) {

@@ -40,6 +40,8 @@ struct Options {
     std::string labelsFile;
     std::string packFolder;
     bool report = false;
+    // cut: every file written, under the summary line of its shot.
+    bool verbose = false;
 };
 
 // The options of `arguments` (without the program name), or nothing with

@@ -1,8 +1,10 @@
 // daubwise-cli: Daubwise without its window, for players and for diagnosis.
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/program_version.h"
 #include "tools/daubwise-cli/cli_options.h"
 #include "tools/daubwise-cli/pack_commands.h"
 #include "tools/daubwise-cli/play_run.h"
@@ -16,6 +18,10 @@
 
 int main(int argc, char** argv) {
     using namespace dw::cli;
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "daubwise-cli " DAUBWISE_VERSION "\n";
+        return 0;
+    }
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     const auto options = ParseOptions(arguments, error);

@@ -1,11 +1,12 @@
 #include "tools/daubwise-cli/pack_commands.h"
 
-#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "settings/app_paths.h"
 #include "tools/daubwise-cli/screenshot_file.h"
 #include "tools/daubwise-cli/shot_labels.h"
@@ -18,6 +19,9 @@
 
 namespace dw::cli {
 namespace {
+
+// Far more than the labels of any set of shots take.
+constexpr std::uintmax_t kLargestLabelsFile = 1 << 20;
 
 std::filesystem::path PackFolderOf(const Options& options) {
     if (!options.packFolder.empty()) return options.packFolder;
@@ -94,11 +98,14 @@ int RunCut(const Options& options, std::ostream& out, std::ostream& err) {
     int status = 0;
     ShotLabels labels;
     if (!options.labelsFile.empty()) {
-        std::ifstream in(options.labelsFile);
-        std::string error;
-        const auto parsed = in ? ParseShotLabels(in, error) : std::nullopt;
+        // Read only when it is an ordinary file: a folder would end the
+        // reading with an exception, a FIFO would keep it waiting.
+        const RegularFileContents read = ReadRegularFile(options.labelsFile, kLargestLabelsFile);
+        std::istringstream in(std::string(read.bytes.begin(), read.bytes.end()));
+        std::string error = read.problem;
+        const auto parsed = error.empty() ? ParseShotLabels(in, error) : std::nullopt;
         if (!parsed) {
-            err << options.labelsFile << ": " << (in ? error : "cannot open it") << '\n';
+            err << options.labelsFile << ": " << error << '\n';
             return 2;
         }
         labels = *parsed;
@@ -108,7 +115,7 @@ int RunCut(const Options& options, std::ostream& out, std::ostream& err) {
         err << "unknown screen kind '" << options.screenKind << "'\n";
         return 2;
     }
-    int added = 0, kept = 0, differing = 0;
+    int differing = 0;
     for (const std::string& shotFile : options.shots) {
         std::string error;
         const PixelImage shot = ReadScreenshot(shotFile, error);
@@ -130,28 +137,33 @@ int RunCut(const Options& options, std::ostream& out, std::ostream& err) {
         if (!cut.notes.empty()) status = 1;
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
+        // One line per shot; the files themselves only when asked for.
+        int kept = 0, differingHere = 0;
+        std::vector<std::filesystem::path> written;
         for (const CutTemplate& t : cut.templates) {
             const std::filesystem::path file = PackFile(folder, t.id);
             if (std::filesystem::exists(file, ignored)) {
                 if (PackPicture(folder, t.id) == t.image) {
                     ++kept;
                 } else {
-                    ++differing;
+                    ++differingHere;
                     err << shotFile << ": " << file.string()
                         << " holds a different picture; kept it (remove it to take this shot's)\n";
                 }
                 continue;
             }
-            if (!dw::tools::WriteBitmap(t.image, file)) {
+            if (!dw::tools::SaveBitmap(t.image, file)) {
                 status = 1;
                 continue;
             }
-            ++added;
+            written.push_back(file);
         }
+        out << shotFile << ": " << written.size() << " templates added, " << kept
+            << " already in the pack, " << differingHere << " differing from the pack's\n";
+        if (options.verbose)
+            for (const std::filesystem::path& file : written) out << "  " << file.string() << '\n';
+        differing += differingHere;
     }
-    if (!options.shots.empty())
-        out << "templates: " << added << " added, " << kept << " already in the pack, " << differing
-            << " differing from the pack's\n";
     if (differing > 0) status = 1;
     if (options.report) Report(folder, out);
     return status;

@@ -4,17 +4,21 @@
 #include <png.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "vision/cx_image_bmp.h"
 
 namespace dw::cli {
 namespace {
 
 constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
+// Larger than an uncompressed shot of two 8K screens side by side.
+constexpr std::uintmax_t kLargestShotBytes = std::uintmax_t{512} << 20;
 
 #ifdef DAUBWISE_CLI_PNG
 // libpng's simplified reader, which does every conversion (palettes, grey,
@@ -54,13 +58,13 @@ PixelImage DecodePng(const std::vector<std::uint8_t>&, std::string& error) {
 }  // namespace
 
 PixelImage ReadScreenshot(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open it";
+    // A folder or a device given as a shot is refused, not read.
+    RegularFileContents read = ReadRegularFile(file, kLargestShotBytes);
+    if (!read.problem.empty()) {
+        error = read.problem;
         return {};
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes = std::move(read.bytes);
     if (bytes.size() >= sizeof kPngSignature &&
         std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
         return DecodePng(bytes, error);

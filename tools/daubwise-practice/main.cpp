@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/program_version.h"
 #include "platform/virtual/virtual_clock.h"
 #include "practice/practice_table.h"
 #include "practice/scenes.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     TableOptions options;
     bool serve = false;
     int port = 0;
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("daubwise-practice " DAUBWISE_VERSION "\n");
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--serve") {

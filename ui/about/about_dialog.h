@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QRect>
 
+#include "app/program_version.h"
+
 class QLabel;
 
 namespace dw {
@@ -38,6 +40,6 @@ private:
 
 // The texts of the About box.
 inline const QString kAboutTitle = "About Daubwise";
-inline const QString kAboutProduct = "Daubwise 2.3 - Pogo version";
+inline const QString kAboutProduct = "Daubwise " DAUBWISE_VERSION_SHORT " - Pogo version";
 
 }  // namespace dw

@@ -1,18 +1,37 @@
 // daubwise: the desktop assistant's window on the X11 desktop. At the end it
-// prints the games and tokens it counted as "games=N tokens=N".
+// prints the games and tokens it counted as "games=N tokens=N". It takes
+// Qt's options (-geometry) and --help and --version.
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/x11/x11_platform.h"
 #include "settings/config_file.h"
 #include "ui/main_window.h"
+#include "ui/program/command_line.h"
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
 #include "app/project_links.h"
 #include "ui/extras/qt_window_extras.h"
 #endif
 
+namespace {
+
+// Whether the command line places the window (the toolkit's -geometry).
+bool PlaceGiven(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-geometry" || argument == "--geometry" || argument == "-qwindowgeometry" ||
+            argument == "--qwindowgeometry")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    dw::ui::AnswerInformationOptions(argc, argv);
     std::string whyNot;
     const auto platform = dw::CreateX11Platform("", whyNot);
     if (!platform) {
@@ -22,16 +41,17 @@ int main(int argc, char** argv) {
     // The window must be an X11 window, so that the game search on the same
     // display can tell it from the game's.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    const bool placeGiven = PlaceGiven(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName("daubwise");
-    QApplication::setDesktopFileName("daubwise");
+    dw::ui::CheckCommandLine(application);
+    QApplication::setDesktopFileName("org.daubwise.Daubwise");
 
 #ifdef DAUBWISE_WITH_WINDOW_EXTRAS
     dw::QtWindowExtras extras(dw::CConfig(), {std::string(dw::kTickerUrl), {}});
-    dw::ui::MainWindow window(*platform, dw::CConfig(), &extras);
+    dw::ui::MainWindow window(*platform, dw::CConfig(), &extras, placeGiven);
     extras.Attach(window);
 #else
-    dw::ui::MainWindow window(*platform, dw::CConfig());
+    dw::ui::MainWindow window(*platform, dw::CConfig(), nullptr, placeGiven);
 #endif
     window.show();
     const int status = QApplication::exec();

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "settings/app_paths.h"
+#include "settings/data_files.h"
 
 namespace dw {
 
@@ -33,7 +34,7 @@ bool SoundPlayer::Play(const std::filesystem::path& file) {
 
 bool SoundPlayer::PlaySettingsFile(const std::string& soundFile) {
     if (soundFile.empty()) return false;
-    return Play(ResolvePath(GetAppDirectory(), soundFile));
+    return Play(FindDataFile(GetAppDirectory(), soundFile));
 }
 
 }  // namespace dw

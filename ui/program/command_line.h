@@ -1,0 +1,19 @@
+// The daubwise program's command line, read the way Qt programs read theirs:
+// --help and --version print Qt's texts and end the program; any other
+// option Qt does not take itself (such as -geometry) ends it with Qt's
+// complaint.
+#pragma once
+
+class QCoreApplication;
+
+namespace dw::ui {
+
+// Answers --help and --version before the program needs a display, so that
+// both work in a terminal without one. Returns when neither is asked for.
+void AnswerInformationOptions(int argc, char** argv);
+
+// Checks what is left of the command line once the application object has
+// taken Qt's own options. Returns when it is fine.
+void CheckCommandLine(const QCoreApplication& application);
+
+}  // namespace dw::ui
