@@ -86,14 +86,6 @@ bool NearAny(Colour pixel, const std::array<Colour, N>& colours, double distance
                        [&](Colour c) { return ColourDistance(pixel, c) < distance; });
 }
 
-// The rectangle of game-area points a button's face covers around its
-// centre (click coordinates).
-Rect ButtonRect(Point clickCentre, Size size) {
-    const Point c{clickCentre.x - kClickPlaneShift, clickCentre.y};
-    return {c.x - size.width / 2, c.y - size.height / 2, c.x + (size.width + 1) / 2,
-            c.y + (size.height + 1) / 2};
-}
-
 }  // namespace
 
 GameScreen& CRazurerIdoruBoard::Locator() {
@@ -207,6 +199,10 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
         return true;
     }
 
+    // Every press of this step is checked against what this read saw.
+    readTick_ = platform_.GetClock().TickCount();
+    if (clicksEnabled) frame.CopyTo(readPicture_);
+
     // Only what is on view is read: another window over the game, or the
     // screen's edge, shows pixels that are not the game's.
     const WindowId shown = captureWindow != kNoWindow ? captureWindow.load() : gameScreen_.Window();
@@ -279,7 +275,7 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
         }
     }
     bingoButtonSeen =
-        Sees(ButtonRect(BingoButtonClickPoint(cardCount), kBingoButtonSize[cardCount == 6]));
+        Sees(ButtonFaceRect(BingoButtonClickPoint(cardCount), kBingoButtonSize[cardCount == 6]));
 
     targetPattern = TargetPattern::MarkedCells;
     for (const PatternMarker& marker : kPatternMarkers) {
@@ -324,6 +320,7 @@ bool CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
         const Size size = templates_.Get(base + n).GetSize();
         glyph = {std::max(glyph.width, size.width), std::max(glyph.height, size.height)};
     }
+    cellGlyph_ = glyph;
     const int cardsRead = cardCount == 6 ? 6 : 3;
     std::array<bool, kMaxCards> dealt{};
     for (int card = 0; card < cardsRead; ++card) {
@@ -442,9 +439,9 @@ void CRazurerIdoruBoard::SetDiagnosticsDirectory(const std::filesystem::path& fo
     tokenGlyphs_.SetDiagnosticsDirectory(folder);
 }
 
-void CRazurerIdoruBoard::ClickGamePoint(Point clickPoint) {
+void CRazurerIdoruBoard::ClickGamePoint(Point clickPoint, const Rect& restsOn) {
     if (!clicksEnabled) return;
-    ClickAtGamePoint(clickPoint, 4, 0, 4);
+    ClickAtGamePoint(clickPoint, restsOn, 4, 0, 4);
     showButtonImage = false;
     if (repaintRequested) repaintRequested();
 }
@@ -468,7 +465,8 @@ bool CRazurerIdoruBoard::HandleSpecialScreen(const CExtBitmap& frame) {
         if (!templates_.Matches(frame, dialog.test)) continue;
         betweenBoards(dialog.kind, 400);
         // A button partly hidden may not be where its marker suggests.
-        if (Sees(ButtonRect(dialog.button, dialog.size))) ClickGamePoint(dialog.button);
+        const Rect face = ButtonFaceRect(dialog.button, dialog.size);
+        if (Sees(face)) ClickGamePoint(dialog.button, face);
         showButtonImage = true;
         buttonImage = LoadTemplateImage(dialog.picture);
         return true;

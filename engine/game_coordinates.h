@@ -36,4 +36,12 @@ inline constexpr Point ClickToScreen(Point click, const Rect& window, Point anch
             window.top + anchor.y + kGameAreaFromAnchor.y + click.y};
 }
 
+// The rectangle of game-area points a button's face of the size covers
+// around its centre (click coordinates).
+inline constexpr Rect ButtonFaceRect(Point clickCentre, Size size) {
+    const Point c{clickCentre.x - kClickPlaneShift, clickCentre.y};
+    return {c.x - size.width / 2, c.y - size.height / 2, c.x + (size.width + 1) / 2,
+            c.y + (size.height + 1) / 2};
+}
+
 }  // namespace dw

@@ -1,4 +1,6 @@
 // One play step: read the game, list the moves, click the first.
+#include <algorithm>
+
 #include "engine/mouse_input.h"
 #include "engine/razurer_idoru_board.h"
 
@@ -37,10 +39,14 @@ void CRazurerIdoruBoard::ClickFirstMove() {
     // Only the first move: one that cannot be clicked as it was read (the
     // window moved or was covered meanwhile) is not replaced by another,
     // which would be a move the rule did not choose on that board.
-    if (moves.empty()) return;
-    const Move& move = moves.front();
-    if (ClickAtGamePoint({move.clickX, move.clickY}, 10, 5, 3)) {
-        stepDelay = move.kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
+    // Moves on targets clicked too lately for this read to show the click
+    // are passed over: the read cannot tell whether they are done.
+    const auto move = std::find_if(moves.begin(), moves.end(), [&](const Move& m) {
+        return !clickMemory_.Blocks({m.clickX, m.clickY}, readTick_, DrawAllowanceMs(playInterval));
+    });
+    if (move == moves.end()) return;
+    if (ClickAtGamePoint({move->clickX, move->clickY}, MoveRestsOn(*move), 10, 5, 3)) {
+        stepDelay = move->kind == MoveKind::Bingo ? kDelayAfterBingo : kDelayAfterDaub;
     }
 }
 

@@ -16,8 +16,10 @@
 #include "engine/board.h"
 #include "engine/board_templates.h"
 #include "engine/board_types.h"
+#include "engine/click_memory.h"
 #include "engine/screen_kind.h"
 #include "engine/stop_signal.h"
+#include "vision/debug_log.h"
 #include "vision/ext_bitmap.h"
 #include "vision/game_screen.h"
 #include "vision/glyph_dumper.h"
@@ -102,8 +104,9 @@ public:
     Rect ReadArea() const { return readArea_; }
     // A point in click coordinates on the screen.
     Point GameToScreen(Point clickPoint) const;
-    // The one-shot click on a game dialog's button; only with clicksEnabled.
-    void ClickGamePoint(Point clickPoint);
+    // The one-shot click on a game dialog's button, whose face covers
+    // `restsOn` (game-area coordinates); only with clicksEnabled.
+    void ClickGamePoint(Point clickPoint, const Rect& restsOn);
     GameScreen& Locator();
 
     // ---- Playing (play_step.cpp, play_thread.cpp)
@@ -116,6 +119,13 @@ public:
     // Ends the play thread and waits for it; with `reset`, ResetPlayState.
     void StopPlayThread(bool reset);
     bool PlayThreadRunning() const;
+
+    // Where diagnostics go (nowhere until a path is given).
+    DebugLog debugLog{std::filesystem::path()};
+    // Presses made by the engine, and presses the check right before a press
+    // held back because the screen no longer showed what the read saw.
+    std::atomic<int> pressCount{0};
+    std::atomic<int> pressesHeldBack{0};
 
     // Wall time spent in RefreshBoard, for diagnostics and the headless
     // runner's figures.
@@ -153,8 +163,19 @@ private:
     Rect TestRect(const MarkerTest& test) const;
     void EndOfGame(EndScreen screen, const CExtBitmap& frame);
     bool LocatedGameArea(Rect& area) const;
-    bool ClickAtGamePoint(Point clickPoint, std::uint32_t beforeDownMs, std::uint32_t heldMs,
-                          std::uint32_t afterUpMs);
+    // Clicks a point (click coordinates) of the game; `restsOn` is the
+    // rectangle of the game area (game-area coordinates) whose pixels the
+    // decision to click was made on (game_click.cpp).
+    bool ClickAtGamePoint(Point clickPoint, const Rect& restsOn, std::uint32_t beforeDownMs,
+                          std::uint32_t heldMs, std::uint32_t afterUpMs);
+    // Whether a fresh copy of the screen shows the rectangle (game-area
+    // coordinates) as the last read saw it; when not, the kept copies of it
+    // are dropped (press_check.cpp).
+    bool ShowsAsRead(const Rect& restsOn);
+    // Lets the button go after a press made at the game point.
+    void ReleaseAt(Point clickPoint, const Rect& restsOn, const Rect& windowAtPress);
+    // The rectangle a move's decision rests on (game-area coordinates).
+    Rect MoveRestsOn(const Move& move) const;
     void ClickFirstMove();
     void PlayThreadProc();
 
@@ -165,6 +186,15 @@ private:
     VisibleRegion seen_;
     Point gameOrigin_;
     Rect readArea_;
+    // The game area as the last read saw it, and the tick it was copied at:
+    // what every press is checked against.
+    PixelImage readPicture_;
+    std::uint32_t readTick_ = 0;
+    // The largest cell glyph of the last read's layout.
+    Size cellGlyph_;
+    ClickMemory clickMemory_;
+    bool reuseStopLogged_ = false;
+    PixelImage freshScratch_;
     StopSignal stopSignal_;
     mutable std::mutex playThreadMutex_;
     std::thread playThread_;

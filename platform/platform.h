@@ -106,6 +106,19 @@ public:
         }
         return true;
     }
+    // The same copy taken from the screen itself, never from a copy kept
+    // from before: what a press is checked against. Backends that keep no
+    // copies copy as CaptureInto does.
+    virtual bool CaptureFresh(const Rect& screenRect, PixelImage& target, Point at) {
+        return CaptureInto(screenRect, target, at);
+    }
+    // Forgets every kept copy of the screen that overlaps the rectangle, so
+    // that the next copy of it comes from the screen.
+    virtual void DropCopies(const Rect& /*screenRect*/) {}
+    // True once a fresh copy showed other pixels than a kept copy of the
+    // same place that no report of drawing had marked: the backend then
+    // keeps no copies for the rest of the run.
+    virtual bool ReuseStopped() const { return false; }
 };
 
 enum class MouseButton { Left, Right };

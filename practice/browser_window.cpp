@@ -51,11 +51,15 @@ void BrowserWindow::OnButton(MouseButton button, bool down, Point windowPoint) {
     if (button != MouseButton::Left) return;
     const Point game{windowPoint.x - kGameOffset.x, windowPoint.y - kGameOffset.y};
     const bool onGame = game.x >= 0 && game.y >= 0 && game.x < kGameWidth && game.y < kGameHeight;
-    // A page element acts when the button comes up where it went down.
+    // A page element acts when the button comes up where it went down; the
+    // game then takes the click where the button came up, except that a
+    // target pressed and left for nothing clickable counts no click.
     if (down) {
         pressedOnGame_ = onGame;
+        pressedOnTarget_ = onGame && table_.OnTarget(game);
     } else if (pressedOnGame_ && onGame) {
         pressedOnGame_ = false;
+        if (pressedOnTarget_ && !table_.OnTarget(game)) return;
         table_.Click(game);
     }
 }

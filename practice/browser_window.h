@@ -30,6 +30,7 @@ private:
     PracticeTable& table_;
     PixelImage picture_;
     bool pressedOnGame_ = false;
+    bool pressedOnTarget_ = false;
 };
 
 // Draws the browser's chrome and page over the whole canvas, with the game

@@ -72,6 +72,7 @@ void PracticeTable::StartGame(std::uint32_t at) {
 
 void PracticeTable::StartRound(std::uint32_t at) {
     ++view_.round;
+    clickedTargets_.clear();
     static constexpr int kCounts[3] = {1, 3, 6};
     view_.cardCount = options_.cardCount ? options_.cardCount : kCounts[Random(3)];
     view_.pattern = kAllPatterns[Random(kPatternCount)];
@@ -177,6 +178,8 @@ void PracticeTable::Pause(Screen dialog, std::uint32_t at) {
 }
 
 void PracticeTable::Resume(std::uint32_t at) {
+    // A dialog that comes again later is a new one.
+    std::erase_if(clickedTargets_, [](const auto& t) { return t.first != Screen::Board; });
     nextBall_ = at + pausedBallLeft_;
     opponentBingoAt_ = at + pausedOpponentLeft_;
     lastActivity_ = at;
@@ -333,12 +336,54 @@ Verdict PracticeTable::BoardClick(Point p, std::uint32_t now) {
     return Verdict::Bingo;
 }
 
+Rect PracticeTable::TargetAt(Point p) const {
+    switch (view_.screen) {
+        case Screen::Board:
+            for (int slot = 0; slot < kMaxCards; ++slot) {
+                if (!SlotInPlay(view_.cardCount, slot)) continue;
+                for (int column = 0; column < kColumns; ++column) {
+                    for (int row = 0; row < kRows; ++row) {
+                        const Rect box = CellBox(view_.cardCount, slot, column, row);
+                        if (box.Contains(p)) return box;
+                    }
+                }
+            }
+            if (BingoButtonRect(view_.cardCount).Contains(p))
+                return BingoButtonRect(view_.cardCount);
+            return {};
+        case Screen::ResumeDialog:
+            return kResumeButton.Contains(p) ? kResumeButton : Rect{};
+        case Screen::OkDialog:
+            return kOkButton.Contains(p) ? kOkButton : Rect{};
+        case Screen::EndOfGame:
+            return kEndButton.Contains(p) ? kEndButton : Rect{};
+        default:
+            return {};
+    }
+}
+
+bool PracticeTable::OnTarget(Point gamePoint) {
+    std::lock_guard lock(mutex_);
+    Advance();
+    return !TargetAt(gamePoint).IsEmpty();
+}
+
 Verdict PracticeTable::Click(Point p) {
     std::lock_guard lock(mutex_);
     Advance();
     const Screen screen = view_.screen;
     const std::uint32_t now = now_;
     if (!IsFirstMove(painted_, p)) referee_.OffRuleClick();
+    const Rect target = TargetAt(p);
+    if (!target.IsEmpty()) {
+        const std::pair<Screen, Rect> key{screen, target};
+        if (std::find(clickedTargets_.begin(), clickedTargets_.end(), key) !=
+            clickedTargets_.end()) {
+            referee_.RepeatedClick();
+        } else {
+            clickedTargets_.push_back(key);
+        }
+    }
     Verdict verdict = Verdict::Stray;
     switch (screen) {
         case Screen::Board:

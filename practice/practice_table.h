@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/pixel_image.h"
 #include "platform/platform.h"
@@ -57,6 +59,10 @@ public:
     // made of it (also recorded by the referee).
     Verdict Click(Point gamePoint);
 
+    // Whether a point of the game picture lies on something the screen now
+    // showing acts on when clicked (a card cell, a button).
+    bool OnTarget(Point gamePoint);
+
     // Catches the game up with the clock and returns what the picture shows.
     TableView View();
 
@@ -82,6 +88,8 @@ private:
     void RelightPanel();
     bool Complete(const Card& card) const;
     Verdict BoardClick(Point p, std::uint32_t now);
+    // The target under a point on the screen showing; empty when none.
+    Rect TargetAt(Point p) const;
     bool Due(std::uint32_t deadline, std::uint32_t now) const;
 
     Clock& clock_;
@@ -109,6 +117,8 @@ private:
     bool hasPainted_ = false;
     int interludeTurn_ = 0;
     bool holdFirstRound_ = false;
+    // The targets clicked in this round, with the screen they were on.
+    std::vector<std::pair<Screen, Rect>> clickedTargets_;
 };
 
 }  // namespace dw::practice

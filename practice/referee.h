@@ -45,6 +45,9 @@ public:
     // A click that was not the first move of the fixed rule on the picture
     // the player last saw.
     void OffRuleClick() { ++offRuleClicks_; }
+    // A click on a target the player had clicked already while the game
+    // still showed that target (the same cell or button in the same round).
+    void RepeatedClick() { ++repeatedClicks_; }
 
     int Count(Verdict v) const { return counts_[static_cast<int>(v)]; }
     int WrongClicks() const;
@@ -54,6 +57,7 @@ public:
     int BingosAvailable() const { return bingosAvailable_; }
     int BingosMissed() const { return bingosMissed_; }
     int OffRuleClicks() const { return offRuleClicks_; }
+    int RepeatedClicks() const { return repeatedClicks_; }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
 private:
@@ -65,6 +69,7 @@ private:
     int bingosAvailable_ = 0;
     int bingosMissed_ = 0;
     int offRuleClicks_ = 0;
+    int repeatedClicks_ = 0;
 };
 
 }  // namespace dw::practice

@@ -16,6 +16,13 @@
 #   scripts/browser-e2e.sh chromium --scale 1.25
 #       the browser draws at that device scale factor instead: passes when
 #       Daubwise's status says why it cannot play
+#   scripts/browser-e2e.sh [chromium|firefox] --faults N
+#       while daubwise-cli plays two games, N faults a user makes, each at a
+#       random moment and undone a little later: a new tab over the game and
+#       back, Ctrl+plus then Ctrl+0, the page scrolled down and back, the
+#       window resized and restored. Passes when the games are counted as
+#       the referee counted them with no wrong click, so play went on after
+#       each fault was undone
 #
 # Uses the build in DAUBWISE_BUILD_DIR (default build/); exits 77 when Xvfb,
 # openbox or the browser is missing, so a caller can tell "skipped" from
@@ -34,9 +41,11 @@ ball_ms=900
 scale=""
 screenshot=""
 games=2
+faults=0
 usage() {
     echo "usage: $0 [chromium|firefox] [--app] [--seed N] [--ball-ms MS] [--screenshot FILE]" >&2
     echo "       $0 chromium --scale FACTOR" >&2
+    echo "       $0 [chromium|firefox] --faults N" >&2
     exit 2
 }
 while (($#)); do
@@ -47,12 +56,15 @@ while (($#)); do
         --ball-ms) ball_ms="$2"; shift 2 ;;
         --scale) scale="$2"; shift 2 ;;
         --screenshot) screenshot="$2"; shift 2 ;;
+        --faults) faults="$2"; shift 2 ;;
         *) usage ;;
     esac
 done
 [[ -n $scale && ($browser != chromium || $app == 1) ]] && usage
+((faults && (app || ${#scale}))) && usage
 name="browser-e2e $browser"
 ((app)) && name+=" app"
+((faults)) && name+=" faults"
 
 # shellcheck source=scripts/e2e-common.sh
 source "$repo/scripts/e2e-common.sh"
@@ -188,6 +200,46 @@ if ((app)); then
     close_daubwise_window
     status=0
     summary="$counted"
+elif ((faults)); then
+    "$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" &
+    play_pid=$!
+    pids+=("$play_pid")
+    # The keys go to the browser, as a user's would: its window in front.
+    keys() { xdotool windowactivate --sync "$page_window" >/dev/null 2>&1 || true
+        xdotool key --clearmodifiers "$@"; }
+    fault() {
+        case "$1" in
+            "new tab")
+                keys ctrl+t
+                sleep 2
+                # Closed only when it opened: Ctrl+W on the game's tab would
+                # close the game.
+                if ! xdotool getwindowname "$page_window" | grep -q "Fortune Bingo"; then
+                    keys ctrl+w
+                fi
+                ;;
+            zoom) keys ctrl+plus; sleep 2; keys ctrl+0 ;;
+            scroll) keys --repeat 8 Down; sleep 2; keys ctrl+Home ;;
+            resize)
+                xdotool windowsize --sync "$page_window" 620 520 || true
+                sleep 2
+                xdotool windowsize --sync "$page_window" "$browser_width" 820 || true
+                ;;
+        esac
+    }
+    kinds=("new tab" zoom scroll resize)
+    RANDOM=$seed
+    for ((trial = 0; trial < faults; trial++)); do
+        sleep $((4 + RANDOM % 8))
+        kill -0 "$play_pid" 2>/dev/null || break
+        kind="${kinds[trial % ${#kinds[@]}]}"
+        say "fault $((trial + 1)) of $faults: $kind"
+        fault "$kind"
+    done
+    status=0
+    wait "$play_pid" || status=$?
+    summary="$(cat "$work/summary.txt")"
+    say "daubwise-cli: $summary (exit $status)"
 else
     status=0
     "$cli" play --desktop x11 --games "$games" --referee "$referee" >"$work/summary.txt" ||

@@ -237,4 +237,11 @@ void CExtBitmap::DrawTransparent(PixelImage& target, int x, int y, Colour key,
     }
 }
 
+void CExtBitmap::CopyTo(PixelImage& out) const {
+    out.Resize(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        std::copy(top_ + y * stride_, top_ + y * stride_ + width_, out.Row(y));
+    }
+}
+
 }  // namespace dw

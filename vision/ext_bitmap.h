@@ -78,6 +78,9 @@ public:
     // is the bitmap's own top-left pixel.
     void DrawTransparent(PixelImage& target, int x, int y, Colour key, bool useGivenKey) const;
 
+    // The bitmap's pixels into `out`, resized to the bitmap's size.
+    void CopyTo(PixelImage& out) const;
+
     Size GetSize() const { return {width_, height_}; }
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
 

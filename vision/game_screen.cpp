@@ -18,6 +18,10 @@ constexpr int kEdgeTolerance = 35;
 // Resampled pixels differ more from the template than the game's own.
 constexpr int kScaledTolerance = 40;
 constexpr std::uint32_t kSettleMs = 3000;
+// A game seen zoomed is set back to 100 % once more at most this often: the
+// user may be zooming on purpose, and a key sent on every read would fight
+// them.
+constexpr std::uint32_t kZoomResetEveryMs = 5000;
 constexpr int kFontId = 2001;
 // Where the end-screen button's edge is searched, around the anchor
 // (inclusive offsets).
@@ -210,7 +214,12 @@ void GameScreen::ResetZoomIfSettled(WindowId window) {
         return;
     }
     windowSettling_ = false;
-    if (!IsBrowserWindow(windows, window)) return;
+    SendZoomReset(window);
+}
+
+void GameScreen::SendZoomReset(WindowId window) {
+    if (!IsBrowserWindow(platform_.Windows(), window)) return;
+    lastZoomReset_ = platform_.GetClock().TickCount();
     // Ctrl+0 sets the browser's zoom to 100 %, the scale the templates
     // were cut at.
     Input& input = platform_.GetInput();
@@ -302,6 +311,14 @@ bool GameScreen::Locate() {
 void GameScreen::CheckScaledGame(WindowId window, int width, int height) {
     const PixelImage whole = snapshot_.CropRegion(window, 0, 0, width, height);
     scaledPercent_ = FindScaledPattern(whole, templates_[kAnchorTemplateA], kScaledTolerance);
+    // Zoomed again during play: set back, but only while the game's window
+    // has the keyboard, so the keys reach no other window.
+    const std::uint32_t now = platform_.GetClock().TickCount();
+    if (scaledPercent_ != 0 && !windowSettling_ &&
+        platform_.Windows().ForegroundWindow() == window &&
+        static_cast<std::uint32_t>(now - lastZoomReset_) >= kZoomResetEveryMs) {
+        SendZoomReset(window);
+    }
 }
 
 int GameScreen::ScaledGamePercent() const {

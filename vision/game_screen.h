@@ -114,6 +114,9 @@ private:
     bool SearchAnchor(const Rect& region, bool withPatch, Point& found);
     bool PassesButtonTest(Point p, int tolerance);
     void ResetZoomIfSettled(WindowId window);
+    // Ctrl+0 to the foreground window, when it is the browser showing the
+    // game.
+    void SendZoomReset(WindowId window);
     void CheckScaledGame(WindowId window, int width, int height);
     void Fail();
 
@@ -143,6 +146,7 @@ private:
     Rect previousRect_{};
     bool found_ = false;
     std::uint32_t settlingSince_ = 0;
+    std::uint32_t lastZoomReset_ = 0;
 };
 
 }  // namespace dw

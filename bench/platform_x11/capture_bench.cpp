@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -82,6 +86,95 @@ void Capture(benchmark::State& state, int width, int height, bool sharedMemory,
     state.SetBytesProcessed(state.iterations() * width * height * 4);
 }
 
+// The check before a press: the same area copied afresh through the
+// backend, while kept copies exist, side by side with a bare XShmGetImage.
+void FreshCapture(benchmark::State& state, int width, int height) {
+    std::string whyNot;
+    dw::testing::TestDisplay* display = SharedDisplay(whyNot);
+    if (display == nullptr) {
+        state.SkipWithError(("no display: " + whyNot).c_str());
+        return;
+    }
+    const auto platform = dw::CreateX11Platform(display->Name(), whyNot, dw::X11Options{});
+    if (!platform) {
+        state.SkipWithError(whyNot.c_str());
+        return;
+    }
+    dw::Screen& screen = platform->GetScreen();
+    const dw::Rect rect{0, 0, width, height};
+    dw::PixelImage copy(width, height);
+    screen.CaptureInto(rect, copy, {0, 0});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screen.CaptureFresh(rect, copy, {0, 0}));
+        benchmark::DoNotOptimize(copy.Data());
+    }
+    if (screen.ReuseStopped()) state.SkipWithError("a still screen stopped the reuse");
+    state.SetBytesProcessed(state.iterations() * width * height * 4);
+}
+BENCHMARK_CAPTURE(FreshCapture, Frame535x489, 535, 489)->Unit(benchmark::kMicrosecond);
+
+// A connection to the shared display of the benchmark's own; null when
+// there is none (the benchmark is then skipped with the reason).
+dw::x11::DisplayHandle ConnectionOfItsOwn(benchmark::State& state) {
+    std::string whyNot;
+    dw::testing::TestDisplay* display = SharedDisplay(whyNot);
+    if (display == nullptr) {
+        state.SkipWithError(("no display: " + whyNot).c_str());
+        return {};
+    }
+    return dw::x11::DisplayHandle(XOpenDisplay(display->Name().c_str()));
+}
+
+// The server's part alone: XShmGetImage into a shared segment, no conversion.
+void BM_BareShmGetImage535x489(benchmark::State& state) {
+    const dw::x11::DisplayHandle connection = ConnectionOfItsOwn(state);
+    if (!connection || !XShmQueryExtension(connection.get())) {
+        state.SkipWithError("no shared memory");
+        return;
+    }
+    Display* dpy = connection.get();
+    const int screen = DefaultScreen(dpy);
+    XShmSegmentInfo info{};
+    XImage* image = XShmCreateImage(dpy, DefaultVisual(dpy, screen),
+                                    static_cast<unsigned>(DefaultDepth(dpy, screen)), ZPixmap,
+                                    nullptr, &info, 535, 489);
+    info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * 489,
+                        IPC_CREAT | 0600);
+    info.shmaddr = image->data = static_cast<char*>(shmat(info.shmid, nullptr, 0));
+    info.readOnly = False;
+    XShmAttach(dpy, &info);
+    XSync(dpy, False);
+    shmctl(info.shmid, IPC_RMID, nullptr);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(XShmGetImage(dpy, DefaultRootWindow(dpy), image, 0, 0, AllPlanes));
+        benchmark::DoNotOptimize(image->data);
+    }
+    XShmDetach(dpy, &info);
+    XSync(dpy, False);
+    image->data = nullptr;
+    XDestroyImage(image);
+    shmdt(info.shmaddr);
+}
+BENCHMARK(BM_BareShmGetImage535x489)->Unit(benchmark::kMicrosecond);
+
+// A still screen read as it was before every kept copy waited for a round
+// trip: a look at the socket for reports, then one pass over the copy.
+void BM_ReuseWithoutRoundTrip535x489(benchmark::State& state) {
+    const dw::x11::DisplayHandle connection = ConnectionOfItsOwn(state);
+    if (!connection) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    const dw::PixelImage kept(535, 489, 0x336699);
+    dw::PixelImage copy(535, 489);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(XEventsQueued(connection.get(), QueuedAfterReading));
+        std::memcpy(copy.Data(), kept.Data(), std::size_t{535} * 489 * 4);
+        benchmark::DoNotOptimize(copy.Data());
+    }
+}
+BENCHMARK(BM_ReuseWithoutRoundTrip535x489)->Unit(benchmark::kMicrosecond);
+
 constexpr std::chrono::milliseconds kDefaultReuse = dw::X11Options{}.reuseUnchangedCopiesFor;
 constexpr std::chrono::milliseconds kAskEveryTime{0};
 
@@ -127,5 +220,9 @@ int main(int argc, char** argv) {
              "Capture/Frame535x489ShmAskedEachTime", "BM_MemcpyFrame535x489", 0, true},
             {"  the same asked of the server every time / XGetImage",
              "Capture/Frame535x489ShmAskedEachTime", "Capture/Frame535x489GetImage", 0, true},
+            {"fresh copy of 535 x 489 through the backend / bare XShmGetImage of it",
+             "FreshCapture/Frame535x489", "BM_BareShmGetImage535x489", 1.5, true},
+            {"still-screen read after a round trip / reuse without the round trip",
+             "Capture/Frame535x489Shm", "BM_ReuseWithoutRoundTrip535x489", 2, true},
         });
 }

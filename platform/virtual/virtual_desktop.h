@@ -86,6 +86,10 @@ public:
     // desktop answers any later call: a change that falls between the
     // program's aim at a point and its press there.
     void AfterNextProgramMove(std::function<void()> action);
+    // Runs an action right after the program's next button press, before
+    // the desktop answers any later call: a change between press and
+    // release.
+    void AfterNextProgramPress(std::function<void()> action);
 
     // Every input event so far, oldest first.
     std::vector<InputEvent> Events() const;
@@ -191,6 +195,7 @@ private:
     mutable std::vector<Scheduled> scheduled_;
     std::uint64_t nextOrder_ = 0;
     std::vector<std::function<void()>> afterProgramMove_;
+    std::vector<std::function<void()>> afterProgramPress_;
 };
 
 }  // namespace dw

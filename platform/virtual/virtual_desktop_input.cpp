@@ -38,9 +38,19 @@ void VirtualDesktop::AfterNextProgramMove(std::function<void()> action) {
     afterProgramMove_.push_back(std::move(action));
 }
 
+void VirtualDesktop::AfterNextProgramPress(std::function<void()> action) {
+    const auto lock = Enter();
+    afterProgramPress_.push_back(std::move(action));
+}
+
 void VirtualDesktop::SetButton(MouseButton button, bool down) {
     const auto lock = Enter();
     SetButtonLocked(button, down, InputSource::Program);
+    if (!down) return;
+    for (auto& action : afterProgramPress_) {
+        scheduled_.push_back({clock_.TickCount(), 0, nextOrder_++, std::move(action)});
+    }
+    afterProgramPress_.clear();
 }
 
 void VirtualDesktop::SetKey(Key key, bool down) {

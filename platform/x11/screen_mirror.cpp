@@ -46,11 +46,13 @@ void ScreenMirror::Reset() {
     for (Copy& copy : copies_) copy.filled = false;
 }
 
-void ScreenMirror::TakeChanges() {
+void ScreenMirror::TakeChanges(bool roundTrip) {
     bool changed = false;
-    // A look at the socket that sends nothing: the usual answer is that
-    // nothing came. The backend asks for no other events, so whatever else
-    // arrives is read here too and does not pile up.
+    // A round trip first: the server sends every report of drawing done
+    // before it ahead of its answer, so none is still on its way when a kept
+    // copy is trusted. The backend asks for no other events, so whatever
+    // else arrives is read here too and does not pile up.
+    if (roundTrip) XSync(display_, False);
     while (XEventsQueued(display_, QueuedAfterReading) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
@@ -82,6 +84,24 @@ void ScreenMirror::MarkChanged(const Rect& changed) {
             for (const Rect& each : copy.changed) bounds = Union(bounds, each);
             copy.changed.assign(1, bounds);
         }
+    }
+}
+
+const ScreenMirror::Copy* ScreenMirror::Unmarked(const Rect& area) const {
+    const Clock::time_point trustedSince = Clock::now() - lifetime_;
+    for (const Copy& copy : copies_) {
+        if (!copy.filled || copy.copiedAt < trustedSince || !Encloses(copy.rect, area)) continue;
+        const bool marked =
+            std::any_of(copy.changed.begin(), copy.changed.end(),
+                        [&](const Rect& part) { return !Intersect(part, area).IsEmpty(); });
+        if (!marked) return &copy;
+    }
+    return nullptr;
+}
+
+void ScreenMirror::DropOverlapping(const Rect& area) {
+    for (Copy& copy : copies_) {
+        if (!Intersect(copy.rect, area).IsEmpty()) copy.filled = false;
     }
 }
 

@@ -49,10 +49,20 @@ public:
     // Forgets every copy (the screen changed size).
     void Reset();
 
-    // Reads the changes the server has reported so far, without waiting for
-    // it, and marks the copies they touch. Call within a session before
-    // asking for a copy.
-    void TakeChanges();
+    // Reads every change the server has to report for drawing done before
+    // this call, and marks the copies they touch. Call within a session
+    // before asking for a copy. Without `roundTrip` only the reports that
+    // have come already are read: enough right after a request that waited
+    // for its answer, as the server sends the reports of drawing done before
+    // a request ahead of its answer.
+    void TakeChanges(bool roundTrip = true);
+
+    // The copy that CopyFor would read all of `area` from without asking
+    // the server, when there is one: trusted still, and no report marked
+    // any part of the area.
+    const Copy* Unmarked(const Rect& area) const;
+    // Forgets every copy that overlaps the area.
+    void DropOverlapping(const Rect& area);
 
     // The copy to read `area` (on the screen) from, and in `stale` the part
     // of it to copy from the screen into its pixels first (empty when all of

@@ -117,19 +117,58 @@ PixelImage X11Screen::Capture(const Rect& screenRect) {
 }
 
 bool X11Screen::CaptureInto(const Rect& screenRect, PixelImage& target, Point at) {
+    return CopyScreen(screenRect, target, at, true);
+}
+
+bool X11Screen::CaptureFresh(const Rect& screenRect, PixelImage& target, Point at) {
+    if (screenRect.IsEmpty()) return false;
+    if (!CopyScreen(screenRect, target, at, false)) return false;
+    auto session = connection_.Begin();
+    if (!mirror_) return true;
+    // The copy waited for the server's answer: the reports of everything
+    // drawn before it have come with it.
+    mirror_->TakeChanges(false);
+    const ScreenMirror::Copy* kept = mirror_->Unmarked(screenRect);
+    if (!kept) return true;
+    for (int y = 0; y < screenRect.Height(); ++y) {
+        const PixelImage::Pixel* fresh = target.Row(at.y + y) + at.x;
+        const PixelImage::Pixel* old = kept->pixels.Row(screenRect.top - kept->rect.top + y) +
+                                       screenRect.left - kept->rect.left;
+        if (!std::equal(fresh, fresh + screenRect.Width(), old)) {
+            // Drawn over with no report: kept copies cannot be trusted on
+            // this display.
+            mirror_.reset();
+            reuseStopped_ = true;
+            break;
+        }
+    }
+    return true;
+}
+
+void X11Screen::DropCopies(const Rect& screenRect) {
+    auto session = connection_.Begin();
+    if (mirror_) mirror_->DropOverlapping(screenRect);
+}
+
+bool X11Screen::ReuseStopped() const {
+    auto session = connection_.Begin();
+    return reuseStopped_;
+}
+
+bool X11Screen::CopyScreen(const Rect& screenRect, PixelImage& target, Point at, bool reuse) {
     if (screenRect.IsEmpty()) return false;
     auto session = connection_.Begin();
-    if (mirror_) mirror_->TakeChanges();
+    if (mirror_ && reuse) mirror_->TakeChanges();
     const Rect known{0, 0, rootSize_.width, rootSize_.height};
     const bool withinKnown = Encloses(known, screenRect);
     if (!withinKnown) SetRootSize(RootSize());
-    if (CopyArea(session, screenRect, target, at)) return true;
+    if (CopyArea(session, screenRect, target, at, reuse)) return true;
     if (withinKnown) {
         // A screen that shrank refuses a copy of what is no longer on it.
         const Size now = RootSize();
         if (now != rootSize_) {
             SetRootSize(now);
-            if (CopyArea(session, screenRect, target, at)) return true;
+            if (CopyArea(session, screenRect, target, at, reuse)) return true;
         }
     }
     if (!sharedMemory_) return false;
@@ -137,11 +176,11 @@ bool X11Screen::CaptureInto(const Rect& screenRect, PixelImage& target, Point at
     sharedMemory_ = false;
     sharedImage_.reset();
     segment_.reset();
-    return CopyArea(session, screenRect, target, at);
+    return CopyArea(session, screenRect, target, at, reuse);
 }
 
 bool X11Screen::CopyArea(Connection::Session& session, const Rect& screenRect, PixelImage& target,
-                         Point at) {
+                         Point at, bool reuse) {
     // Only the part on the screen is asked for; the rest is black.
     const Rect area = Intersect(screenRect, {0, 0, rootSize_.width, rootSize_.height});
     if (area != screenRect) {
@@ -152,7 +191,7 @@ bool X11Screen::CopyArea(Connection::Session& session, const Rect& screenRect, P
     }
     if (area.IsEmpty()) return true;
     const Point to{at.x + area.left - screenRect.left, at.y + area.top - screenRect.top};
-    if (!mirror_) return Fetch(session, area, target, to);
+    if (!mirror_ || !reuse) return Fetch(session, area, target, to);
     Rect stale;
     ScreenMirror::Copy& copy = mirror_->CopyFor(area, stale);
     if (!stale.IsEmpty()) {

@@ -36,6 +36,12 @@ public:
     int DotsPerInch() const override;
     PixelImage Capture(const Rect& screenRect) override;
     bool CaptureInto(const Rect& screenRect, PixelImage& target, Point at) override;
+    // Asked of the server always; when a kept copy of the area that no
+    // report marked shows other pixels, reports are being lost and no copy
+    // is kept from then on.
+    bool CaptureFresh(const Rect& screenRect, PixelImage& target, Point at) override;
+    void DropCopies(const Rect& screenRect) override;
+    bool ReuseStopped() const override;
 
     // Whether the next copy will go through shared memory.
     bool UsesSharedMemory() const;
@@ -45,8 +51,10 @@ public:
 
 private:
     // One copy with the root's size as last known; parts off the screen black.
+    // With `reuse`, parts nothing was drawn over come from the kept copies.
     bool CopyArea(Connection::Session& session, const Rect& screenRect, PixelImage& target,
-                  Point at);
+                  Point at, bool reuse = true);
+    bool CopyScreen(const Rect& screenRect, PixelImage& target, Point at, bool reuse);
     // One request to the server for an area wholly on the screen.
     bool Fetch(Connection::Session& session, const Rect& area, PixelImage& target, Point at);
     bool CaptureShared(Connection::Session& session, const Rect& area, PixelImage& target,
@@ -67,6 +75,7 @@ private:
     std::uint64_t copiesAsked_ = 0;
     // Null when every copy is asked of the server.
     std::unique_ptr<ScreenMirror> mirror_;
+    bool reuseStopped_ = false;
 };
 
 }  // namespace dw::x11

@@ -23,6 +23,18 @@ FaultRun::FaultRun(int cardCount, std::uint32_t seed, std::uint32_t idleDialogMs
     board_.autoPlay = true;
 }
 
+FaultRun::FaultRun(int cardCount, std::uint32_t seed, const Wrap& wrap)
+    : session_(OptionsOf(cardCount, seed, 90000)),
+      wrapped_(wrap(session_.Platform())),
+      board_(*wrapped_) {
+    board_.alwaysPlayAgain = true;
+    board_.autoPlay = true;
+}
+
+int FaultRun::RepeatedClicks() {
+    return session_.Table().GetReferee().RepeatedClicks();
+}
+
 Rect FaultRun::GameRect() {
     return GameRectOf(Desktop(), Game());
 }
@@ -59,8 +71,8 @@ int FaultRun::Clicks() {
 
 std::string FaultRun::Report() {
     std::ostringstream out;
-    out << "wrong clicks " << WrongClicks() << ", presses outside the game " << PressesOutsideGame()
-        << ", clicks " << Clicks() << ':';
+    out << "wrong clicks " << WrongClicks() << ", repeated clicks " << RepeatedClicks()
+        << ", presses outside the game " << PressesOutsideGame() << ", clicks " << Clicks() << ':';
     for (const practice::ClickRecord& click : session_.Table().GetReferee().Clicks()) {
         if (practice::IsWrong(click.verdict)) {
             out << " [" << click.gamePoint << " on " << practice::ScreenName(click.screen)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/razurer_idoru_board.h"
@@ -17,6 +18,9 @@ public:
     // `idleDialogMs`: how long the table waits for a click before it pauses
     // the game with its Resume dialog.
     FaultRun(int cardCount, std::uint32_t seed, std::uint32_t idleDialogMs = 90000);
+    // The engine sees the desktop through the platform `wrap` makes of it.
+    using Wrap = std::function<std::unique_ptr<Platform>(VirtualPlatform&)>;
+    FaultRun(int cardCount, std::uint32_t seed, const Wrap& wrap);
 
     VirtualDesktop& Desktop() { return session_.Platform().Desktop(); }
     VirtualClock& DrivenClock() { return session_.Platform().DrivenClock(); }
@@ -38,11 +42,14 @@ public:
     int WrongClicks();
     int PressesOutsideGame();
     int Clicks();
+    // Clicks on a target clicked already while the game still showed it.
+    int RepeatedClicks();
     // What went wrong, for a failure message.
     std::string Report();
 
 private:
     cli::PracticeDesktop session_;
+    std::unique_ptr<Platform> wrapped_;
     CRazurerIdoruBoard board_;
 };
 

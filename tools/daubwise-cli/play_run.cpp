@@ -20,7 +20,7 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(2);
 }  // namespace
 
 bool PlaySummary::Passed() const {
-    if (timedOut) return false;
+    if (timedOut || repeatedClicks.value_or(0) != 0) return false;
     return !truth || (truth->wrongClicks == 0 && games == truth->rounds && tokens == truth->tokens);
 }
 
@@ -32,6 +32,9 @@ void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msP
     board.alwaysPlayAgain = true;
     board.playInterval = options.playSpeedMs;
     board.autoPlay = true;
+    if (!options.settingsFolder.empty()) {
+        board.debugLog = DebugLog(std::filesystem::path(options.settingsFolder) / kDebugLogName);
+    }
     const std::uint32_t start = clock.TickCount();
     const std::uint64_t allowed =
         static_cast<std::uint64_t>(msPerGameAllowed) * static_cast<unsigned>(options.games);
@@ -77,6 +80,7 @@ PlaySummary RunPlay(const Options& options, std::ostream& progress) {
     // The play thread has ended: the referee is ours alone now.
     summary.truth = practice::RefereeTally::Of(session.Table().GetReferee());
     summary.offRuleClicks = session.Table().GetReferee().OffRuleClicks();
+    summary.repeatedClicks = session.Table().GetReferee().RepeatedClicks();
     return summary;
 }
 
@@ -93,6 +97,9 @@ std::string FormatSummary(const PlaySummary& s) {
     }
     if (s.offRuleClicks) {
         line << " off_rule_clicks=" << *s.offRuleClicks;
+    }
+    if (s.repeatedClicks) {
+        line << " repeated_clicks=" << *s.repeatedClicks;
     }
     line << " steps=" << s.steps << " read_ms=" << s.readMs;
     line.precision(1);

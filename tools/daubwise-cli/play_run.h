@@ -25,13 +25,16 @@ struct PlaySummary {
     // Clicks that were not the first move of the fixed rule on the picture
     // the table showed when the engine read it; known on the virtual desktop.
     std::optional<int> offRuleClicks;
+    // Clicks on a cell or button clicked already while the game still
+    // showed it; known on the virtual desktop.
+    std::optional<int> repeatedClicks;
     std::uint64_t steps = 0;
     double readMs = 0;  // mean wall time of one board refresh
     double virtualSeconds = 0;
     bool timedOut = false;  // the games did not end within the time allowed
 
-    // Not timed out; and, where the truth is known, no wrong click and the
-    // engine's games and tokens are the truth.
+    // Not timed out; and, where the truth is known, no wrong or repeated
+    // click and the engine's games and tokens are the truth.
     bool Passed() const;
 };
 

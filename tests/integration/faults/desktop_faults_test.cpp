@@ -28,6 +28,7 @@ constexpr int kWarmUpSteps = 30;
 void ExpectClean(FaultRun& run, const std::string& name) {
     EXPECT_EQ(run.WrongClicks(), 0) << name << ": " << run.Report();
     EXPECT_EQ(run.PressesOutsideGame(), 0) << name << ": " << run.Report();
+    EXPECT_EQ(run.RepeatedClicks(), 0) << name << ": " << run.Report();
 }
 
 // ---------------------------------------------------------------------------
