@@ -14,7 +14,7 @@ packages=(
     qt6-base-dev libgl-dev libcpp-httplib-dev
     libpng-dev
     imagemagick xdotool python3
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+    g++-mingw-w64-x86-64-posix googletest wine wine64 wixl
     chromium firefox-esr curl
     # The reference of the benchmark figures only, never linked into Daubwise.
     libopencv-dev
