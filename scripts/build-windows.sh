@@ -4,7 +4,8 @@
 # the tests of the Win32 backend and window (platform_win32_test.exe,
 # ui_win32_test.exe), linked statically so they run on a bare Windows (and
 # under Wine). GoogleTest is built once from Debian's source package with the
-# same toolchain.
+# same toolchain. With wixl installed, the installer
+# build-windows/daubwise-<version>-x64.msi is made too.
 #
 # Installs what is missing first (scripts/setup.sh's package list). Set
 # DAUBWISE_WINDOWS_BUILD_DIR to build elsewhere.
@@ -40,3 +41,7 @@ cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "$
     ${DAUBWISE_CMAKE_ARGS:-} >&2
 cmake --build "$build_dir" --parallel "$(nproc)" \
     --target daubwise daubwise-cli daubwise-practice platform_win32_test ui_win32_test >&2
+# The installer, daubwise-<version>-x64.msi, when wixl is there.
+if command -v wixl >/dev/null; then
+    cmake --build "$build_dir" --target daubwise-msi >&2
+fi

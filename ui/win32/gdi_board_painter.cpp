@@ -11,8 +11,32 @@ GdiObject<HFONT> MakeFont(const wchar_t* face, int points, bool bold) {
                                         PROOF_QUALITY, DEFAULT_PITCH | FF_SWISS, face));
 }
 
+namespace {
+
+// Two digits must fit a cell's 12-pixel box. Windows' own "MS Sans Serif"
+// does; where another face stands in for it (Wine), the font is narrowed.
+constexpr int kCellTextWidth = 12;
+constexpr int kNarrowCharWidth = 5;
+
+GdiObject<HFONT> MakeCellFont() {
+    GdiObject<HFONT> font = MakeFont(L"MS Sans Serif", 8, false);
+    const MemoryDc dc(CreateCompatibleDC(nullptr));
+    SIZE extent{};
+    {
+        const SelectedObject selected(dc.get(), font.get());
+        GetTextExtentPoint32W(dc.get(), L"88", 2, &extent);
+    }
+    if (extent.cx <= kCellTextWidth) return font;
+    return GdiObject<HFONT>(CreateFontW(-FontPixelHeight(8), kNarrowCharWidth, 0, 0, FW_NORMAL,
+                                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+}
+
+}  // namespace
+
 GdiBoardPainter::GdiBoardPainter()
-    : cellFont_(MakeFont(L"MS Sans Serif", 8, false)),
+    : cellFont_(MakeCellFont()),
       counterFont_(MakeFont(L"Arial", 10, true)),
       cardBrush_(CreateSolidBrush(kCardBackgroundColour)),
       outlinePen_(CreatePen(PS_SOLID, 1, RGB(0, 0, 0))) {}
