@@ -38,6 +38,18 @@ _wine_daubwise_start() {
     say "daubwise.exe's window at $wx,$wy ${ww}x$wh, skin at $wine_skin_left,$wine_skin_top"
 }
 
+# The practice table and daubwise.exe side by side, as they stand.
+_wine_shot() {
+    local table tx ty tw th
+    import -window root "$work/screen.png"
+    table="$(xdotool search --name '^Fortune Bingo - Practice Table' | head -n1)"
+    read -r tx ty tw th < <(xwininfo -id "$table" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    convert "$work/screen.png" \( -clone 0 -crop "${tw}x${th}+$tx+$ty" +repage \) \
+        \( -size 12x1 xc:black \) \( -clone 0 -crop "${ww}x${wh}+$wx+$wy" +repage \) \
+        -delete 0 -background black -gravity North +append "$1"
+}
+
 _wine_daubwise_window() { xdotool search --name '^Daubwise 2\.3' | head -n1; }
 
 # A real pointer click on a place of the skin; the pointer then leaves.
@@ -80,11 +92,12 @@ wine_daubwise_plays() {
     _wine_daubwise_start || return 1
     # Daubwise finds the table and shows the board with its hints first.
     sleep 4
-    if [[ -n $shots ]]; then
-        import -window root -crop "$((wx + ww + 10))x700+0+0" "$shots/windows-daubwise.png"
-    fi
     _wine_press "$wine_start_x" "$wine_start_y"
     say "Start pressed: $(cat "$referee")"
+    if [[ -n $shots ]] &&
+        wait_for 300 bash -c "grep -qE 'daubs=([1-9][0-9]+)' '$referee'"; then
+        _wine_shot "$shots/windows-daubwise.png"
+    fi
     if ! wait_for 3000 bash -c "grep -qE 'rounds=([$games-9]|[1-9][0-9]+)' '$referee'"; then
         say "$games games did not end in time: $(cat "$referee")"
         return 1
