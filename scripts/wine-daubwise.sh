@@ -217,3 +217,43 @@ wine_daubwise_installer() {
     fi
     say "installed, started and removed"
 }
+
+# With "Minimize to tray" on: the icon shows in Wine's tray window, the
+# window menu (Alt+Space) holds "About Daubwise...", its Minimize hides the
+# window, and a double click on the icon brings it back.
+wine_daubwise_tray() {
+    say "daubwise.exe: the tray icon, minimise to it and restore"
+    mkdir -p "$work/bin"
+    printf '[OPTIONS]\r\nMinimizeToTray=1\r\nAlwaysHint=0\r\n' >"$work/bin/RazurerIdoru.ini"
+    _wine_daubwise_start || return 1
+    local tray
+    if ! wait_for 100 _wine_tray_window; then
+        say "no tray icon: Wine's tray window did not show"
+        _wine_daubwise_close
+        return 1
+    fi
+    tray="$(_wine_tray_window)"
+    # The window menu opens at the window's top-left corner; the pointer
+    # goes onto it, where the keys must go.
+    _wine_keys alt+space
+    sleep 0.5
+    xdotool mousemove "$((wx + 10))" "$((wy + 10))"
+    sleep 0.3
+    [[ -n $shots ]] && import -window root -crop "240x240+$wx+$wy" "$shots/windows-system-menu.png"
+    xdotool key n
+    if ! wait_for 50 _wine_daubwise_hidden; then
+        say "Minimize did not hide the window"
+        _wine_daubwise_close
+        return 1
+    fi
+    xdotool mousemove --window "$tray" 10 10 click --repeat 2 --delay 80 1
+    if ! wait_for 50 bash -c "xdotool search --onlyvisible --name '^Daubwise 2\\.3' | grep -q ."; then
+        say "a double click on the tray icon did not restore the window"
+        return 1
+    fi
+    _wine_daubwise_close || return 1
+    say "the tray icon showed, Minimize hid the window, the icon restored it"
+}
+
+_wine_tray_window() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -n1; }
+_wine_daubwise_hidden() { ! xdotool search --onlyvisible --name '^Daubwise 2\.3' | grep -q .; }
