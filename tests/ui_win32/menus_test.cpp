@@ -130,8 +130,8 @@ TEST_F(MainWindowMenus, ButtonsSitInTheWellsAndCollapseMovesThemUp) {
     EXPECT_EQ(client.bottom, win32::kSkinHeight);
     for (const int id : {kStartButtonId, kShowHintButtonId, kPlayHintButtonId, kCollapseButtonId}) {
         const RECT rect = place(id);
-        EXPECT_EQ(rect.left, win32::ButtonPlace(id).x) << id;
-        EXPECT_EQ(rect.top, win32::ButtonPlace(id).y) << id;
+        EXPECT_EQ(rect.left, SkinButtonPlace(id).x) << id;
+        EXPECT_EQ(rect.top, SkinButtonPlace(id).y) << id;
         EXPECT_EQ(rect.right - rect.left, 96) << id;
         EXPECT_EQ(rect.bottom - rect.top, 33) << id;
     }
@@ -143,13 +143,13 @@ TEST_F(MainWindowMenus, ButtonsSitInTheWellsAndCollapseMovesThemUp) {
     window.Controller().OnCollapse();
     GetClientRect(window.Handle(), &client);
     EXPECT_EQ(client.bottom, win32::kSkinHeight - 234);
-    EXPECT_EQ(place(kStartButtonId).top, win32::ButtonPlace(kStartButtonId).y - 234);
+    EXPECT_EQ(place(kStartButtonId).top, SkinButtonPlace(kStartButtonId).y - 234);
     EXPECT_FALSE(shown());
     EXPECT_EQ(window.Button(kCollapseButtonId).Look(), kExpandLook);
     window.Controller().OnCollapse();
     GetClientRect(window.Handle(), &client);
     EXPECT_EQ(client.bottom, win32::kSkinHeight);
-    EXPECT_EQ(place(kStartButtonId).top, win32::ButtonPlace(kStartButtonId).y);
+    EXPECT_EQ(place(kStartButtonId).top, SkinButtonPlace(kStartButtonId).y);
     EXPECT_TRUE(shown());
 }
 

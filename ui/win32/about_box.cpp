@@ -50,8 +50,8 @@ int AboutBox::LinkAt(HWND dialog, POINT screen) {
 }
 
 void AboutBox::Paint(HWND dialog) {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(dialog, &paint);
+    const PaintScope paint(dialog);
+    const HDC dc = paint.Dc();
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kLinkColour);
     const SelectedObject font(dc,
@@ -64,7 +64,6 @@ void AboutBox::Paint(HWND dialog) {
         DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &area,
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
-    EndPaint(dialog, &paint);
 }
 
 INT_PTR AboutBox::Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

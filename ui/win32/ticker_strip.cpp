@@ -105,8 +105,8 @@ void TickerStrip::Tick() {
 }
 
 void TickerStrip::Paint() {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(strip_.get(), &paint);
+    const PaintScope paint(strip_.get());
+    const HDC dc = paint.Dc();
     RECT client{};
     GetClientRect(strip_.get(), &client);
     FillRect(dc, &client, background_.get());
@@ -126,7 +126,6 @@ void TickerStrip::Paint() {
     SetTextColor(dc, kTextColour);
     DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &client,
               DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-    EndPaint(strip_.get(), &paint);
 }
 
 LRESULT CALLBACK TickerStrip::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

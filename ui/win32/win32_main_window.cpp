@@ -17,21 +17,6 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 constexpr int kStatusFontPoints = 10;
 constexpr int kWorkAreaMargin = 8;
 
-// BeginPaint and EndPaint around one WM_PAINT.
-class PaintScope {
-public:
-    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
-    ~PaintScope() { EndPaint(window_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    HDC Dc() const { return dc_; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
-
 template <typename Owner>
 Owner* OwnerOf(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -42,22 +27,11 @@ Owner* OwnerOf(HWND window, UINT message, LPARAM lParam) {
     return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-}  // namespace
-
-POINT ButtonPlace(int buttonId) {
-    switch (buttonId) {
-        case kShowHintButtonId:
-            return {11, 233};
-        case kPlayHintButtonId:
-            return {11, 269};
-        case kStartButtonId:
-            return {117, 233};
-        case kCollapseButtonId:
-            return {117, 269};
-        default:
-            return {};
-    }
+POINT ToPoint(Point point) {
+    return {point.x, point.y};
 }
+
+}  // namespace
 
 RECT PaneRect(int index, SIZE client) {
     const LONG w = client.cx;
@@ -104,7 +78,7 @@ Win32MainWindow::Win32MainWindow(Platform& platform, CConfig config, WindowExtra
         0, boardClass_.Name(), L"", WS_CHILD | WS_VISIBLE, 0, 0, kSkinWidth, kBoardViewHeight,
         window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBoardViewId)), instance, this));
     for (const int id : {kStartButtonId, kPlayHintButtonId, kShowHintButtonId, kCollapseButtonId})
-        buttons_[id] = std::make_unique<PictureButton>(window, id, ButtonPlace(id));
+        buttons_[id] = std::make_unique<PictureButton>(window, id, ToPoint(SkinButtonPlace(id)));
 
     // Placed at the top right of the work area, beside the browser that
     // usually fills the left.

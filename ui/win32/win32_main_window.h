@@ -31,7 +31,6 @@ inline constexpr const wchar_t* kMainWindowClass = L"DaubwiseMainWindow";
 inline constexpr int kSkinWidth = 227;
 inline constexpr int kSkinHeight = 328;
 inline constexpr int kBoardViewHeight = 233;
-POINT ButtonPlace(int buttonId);
 // The rectangle status text 0 or 1 is painted in, for a client area of
 // this size.
 RECT PaneRect(int index, SIZE client);
