@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +36,10 @@ bool OpenInShell(std::string_view address) {
         target = LocalFileOf(address);
         std::error_code error;
         if (target.empty() || !std::filesystem::is_regular_file(target, error)) return false;
+        // Only a page: the shell would run a program just as readily.
+        const std::wstring extension = std::filesystem::path(target).extension().wstring();
+        if (_wcsicmp(extension.c_str(), L".html") != 0 && _wcsicmp(extension.c_str(), L".htm") != 0)
+            return false;
     }
     const HINSTANCE result =
         ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

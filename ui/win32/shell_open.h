@@ -1,7 +1,7 @@
 // Hands an address to the shell, which opens it in the user's browser: web
-// addresses (http, https) and the user guide (a file:// address of a file
-// that exists). Anything else is refused, so a settings file cannot make the
-// program start another one.
+// addresses (http, https) and the user guide (a file:// address of an HTML
+// page that exists). Anything else is refused, so a settings file cannot make
+// the program start another one.
 #pragma once
 
 #include <string>
