@@ -50,7 +50,8 @@ _wine_shot() {
         -delete 0 -background black -gravity North +append "$1"
 }
 
-_wine_daubwise_window() { xdotool search --name '^Daubwise 2\.3' | head -n1; }
+# Shown windows only: Wine keeps X windows of hidden ones too.
+_wine_daubwise_window() { xdotool search --onlyvisible --name '^Daubwise 2\.3' | head -n1; }
 
 # A real pointer click on a place of the skin; the pointer then leaves.
 _wine_press() {
@@ -85,6 +86,17 @@ wine_daubwise_plays() {
     local referee="$work/referee-window.txt"
     wine "$practice" --referee "Z:$referee" --seed "$seed" --pace quick \
         >"$work/practice-window.out" 2>"$work/practice-window.err" &
+    local table=$!
+    _wine_daubwise_plays_table "$referee"
+    local verdict=$?
+    # The table goes, so that the next checks have the desktop to themselves.
+    kill "$table" 2>/dev/null || true
+    wait "$table" 2>/dev/null || true
+    return $verdict
+}
+
+_wine_daubwise_plays_table() {
+    local referee="$1"
     if ! wait_for 600 test -s "$referee"; then
         say "the practice table did not show"
         return 1
