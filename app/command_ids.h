@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/geometry.h"
+
 namespace dw {
 
 // Controls of the main window.
@@ -13,6 +15,23 @@ inline constexpr int kStartButtonId = 1004;
 inline constexpr int kShowHintButtonId = 1011;
 inline constexpr int kPlayHintButtonId = 1012;
 inline constexpr int kCollapseButtonId = 1013;
+
+// Where each button sits on the expanded skin: the top-left corners of the
+// skin's four wells (two rows of two), in skin pixels.
+constexpr Point SkinButtonPlace(int buttonId) {
+    switch (buttonId) {
+        case kShowHintButtonId:
+            return {11, 233};
+        case kPlayHintButtonId:
+            return {11, 269};
+        case kStartButtonId:
+            return {117, 233};
+        case kCollapseButtonId:
+            return {117, 269};
+        default:
+            return {};
+    }
+}
 
 // Menu and window-menu commands.
 inline constexpr unsigned kCommandAboutDaubwise = 16;

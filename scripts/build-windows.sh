@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs with MinGW-w64 into build-windows/:
-# daubwise-cli.exe, daubwise-practice.exe and the Win32 backend's tests
-# (platform_win32_test.exe), linked statically so they run on a bare Windows
-# (and under Wine). GoogleTest is built once from Debian's source package with
-# the same toolchain. The Qt application is not built here (see the README).
+# daubwise.exe (the Win32 window), daubwise-cli.exe, daubwise-practice.exe,
+# the tests of the Win32 backend and window (platform_win32_test.exe,
+# ui_win32_test.exe), linked statically so they run on a bare Windows (and
+# under Wine). GoogleTest is built once from Debian's source package with the
+# same toolchain. With wixl installed, the installer
+# build-windows/daubwise-<version>-x64.msi is made too.
 #
 # Installs what is missing first (scripts/setup.sh's package list). Set
 # DAUBWISE_WINDOWS_BUILD_DIR to build elsewhere.
@@ -27,8 +29,19 @@ if [[ ! -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ]]; then
     cmake --install "$build_dir/googletest" >&2
 fi
 
-cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+# Rebuilds of the same sources come from the compiler cache, as in setup.sh.
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
     -DGTest_DIR="$deps/lib/cmake/GTest" -DDAUBWISE_WITH_QT=OFF -DDAUBWISE_WITH_BENCH=OFF \
     ${DAUBWISE_CMAKE_ARGS:-} >&2
 cmake --build "$build_dir" --parallel "$(nproc)" \
-    --target daubwise-cli daubwise-practice platform_win32_test >&2
+    --target daubwise daubwise-cli daubwise-practice platform_win32_test ui_win32_test >&2
+# The installer, daubwise-<version>-x64.msi, when wixl is there.
+if command -v wixl >/dev/null; then
+    cmake --build "$build_dir" --target daubwise-msi >&2
+fi

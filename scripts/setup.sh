@@ -38,11 +38,11 @@ test_packages=(
     appstream desktop-file-utils
 )
 # What only continuous integration adds: the browsers, the Windows build and
-# Wine, the benchmarks and their OpenCV reference, the format check and the
+# Wine and the installer's maker, the benchmarks and their OpenCV reference, the format check and the
 # Debian package's checks.
 ci_packages=(
     chromium firefox-esr curl
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+    g++-mingw-w64-x86-64-posix googletest wine wine64 wixl
     libbenchmark-dev
     # The reference of the benchmark figures only, never linked into Daubwise.
     libopencv-dev

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# The Windows programs under Wine on a private Xvfb display: the Win32
-# backend's tests (platform_win32_test.exe), then Daubwise end to end:
-# daubwise-practice.exe --referee R shows the practice table in its Win32
-# window and daubwise-cli.exe play --desktop win32 --games 2 plays it. Passes
-# when the backend's tests pass and the games and tokens Daubwise counted
-# equal the referee's with no wrong click.
+# The Windows programs under Wine on a private Xvfb display: the tests of
+# the Win32 backend and window (platform_win32_test.exe, ui_win32_test.exe),
+# then Daubwise end to end: daubwise-practice.exe --referee R shows the
+# practice table in its Win32 window and daubwise-cli.exe play --desktop
+# win32 --games 2 plays it; then daubwise.exe, beside a new table, is
+# started with a real pointer click (XTest) on its Start picture, plays two
+# games, is stopped with another click and closed; then its Program Options
+# dialog is opened from the menu, the play speed changed and OK pressed.
+# Passes when the tests pass, the games and tokens each player counted equal
+# the referee's with no wrong click, and the settings file holds the new
+# play speed.
 #
-#   scripts/wine-tests.sh [--seed N]
+#   scripts/wine-tests.sh [--seed N] [--shots DIR]
+#
+# --shots DIR keeps a screenshot of daubwise.exe beside the practice table.
 #
 # Uses the build of scripts/build-windows.sh (DAUBWISE_WINDOWS_BUILD_DIR,
 # default build-windows/) and a Wine prefix of its own in it, made once.
@@ -15,27 +22,31 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${DAUBWISE_WINDOWS_BUILD_DIR:-$repo/build-windows}"
-tests="$build_dir/tests/platform_win32/platform_win32_test.exe"
+tests=("$build_dir/tests/platform_win32/platform_win32_test.exe"
+    "$build_dir/tests/ui_win32/ui_win32_test.exe")
+daubwise="$build_dir/ui/win32/program/daubwise.exe"
 practice="$build_dir/tools/daubwise-practice/daubwise-practice.exe"
 cli="$build_dir/tools/daubwise-cli/daubwise-cli.exe"
 seed=7
 games=2
+shots=""
 while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
-        *) echo "usage: $0 [--seed N]" >&2; exit 2 ;;
+        --shots) shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
+        *) echo "usage: $0 [--seed N] [--shots DIR]" >&2; exit 2 ;;
     esac
 done
 
 say() { echo "wine-tests: $*" >&2; }
 
-for program in Xvfb wine wineserver wineboot; do
+for program in Xvfb wine wineserver wineboot xdotool xwininfo; do
     if ! command -v "$program" >/dev/null; then
         say "$program is not installed; skipped"
         exit 77
     fi
 done
-for program in "$tests" "$practice" "$cli"; do
+for program in "${tests[@]}" "$practice" "$cli" "$daubwise"; do
     if [[ ! -f $program ]]; then
         say "$program is not built (scripts/build-windows.sh)"
         exit 1
@@ -83,15 +94,18 @@ fi
 passed=0
 failed=0
 
-say "the Win32 backend's tests"
-if wine "$tests" --gtest_color=no >"$work/tests.log" 2>&1; then
-    passed=$((passed + 1))
-else
-    failed=$((failed + 1))
-    say "FAIL: platform_win32_test"
-fi
-grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) *\]|Failure|Expected|Which is|Value of|Actual' \
-    "$work/tests.log" >&2 || true
+for test in "${tests[@]}"; do
+    name="$(basename "$test" .exe)"
+    say "$name"
+    if wine "$test" --gtest_color=no >"$work/$name.log" 2>&1; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        say "FAIL: $name"
+    fi
+    grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) *\]|Failure|Expected|Which is|Value of|Actual' \
+        "$work/$name.log" >&2 || true
+done
 
 say "two games of the practice table"
 referee="$work/referee.txt"
@@ -119,5 +133,20 @@ if ! judge_play wine-tests-e2e "$games" "$status" "$summary" "$final" "$work/pra
 else
     passed=$((passed + 1))
 fi
+
+# The practice table again, for daubwise.exe: the first one (and all else of
+# the prefix) ends with the server.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+# shellcheck source=scripts/wine-daubwise.sh
+source "$repo/scripts/wine-daubwise.sh"
+for check in wine_daubwise_plays wine_daubwise_options wine_daubwise_tray wine_daubwise_installer; do
+    if "$check"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        say "FAIL: $check"
+    fi
+done
 echo "wine-tests: $passed passed, $failed failed"
 ((failed == 0))

@@ -36,18 +36,8 @@ CSkinDialog::CSkinDialog(QWidget* parent) : QWidget(parent) {
 }
 
 QPoint CSkinDialog::ButtonPlace(int buttonId) {
-    switch (buttonId) {
-        case kShowHintButtonId:
-            return {11, 233};
-        case kPlayHintButtonId:
-            return {11, 269};
-        case kStartButtonId:
-            return {117, 233};
-        case kCollapseButtonId:
-            return {117, 269};
-        default:
-            return {};
-    }
+    const Point place = SkinButtonPlace(buttonId);
+    return {place.x, place.y};
 }
 
 bool CSkinDialog::SetStatusText(int index, const QString& text, bool redraw) {

@@ -22,21 +22,6 @@ bool OnPicture(POINT p) {
     return PtInRect(&kGameRect, p) != FALSE;
 }
 
-// BeginPaint and EndPaint around one WM_PAINT.
-class PaintScope {
-public:
-    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
-    ~PaintScope() { EndPaint(window_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    HDC Dc() const { return dc_; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
-
 }  // namespace
 
 Win32PracticeWindow::Win32PracticeWindow(PracticeTable& table, FrameClock& clock)
@@ -132,7 +117,7 @@ void Win32PracticeWindow::NextFrame() {
 }
 
 void Win32PracticeWindow::Paint() {
-    const PaintScope paint(window_.get());
+    const win32::PaintScope paint(window_.get());
     const HDC dc = paint.Dc();
     NextFrame();
     table_.Paint(picture_);
