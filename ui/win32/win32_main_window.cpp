@@ -339,18 +339,39 @@ void Win32MainWindow::ResizeSkinArea(Size size) {
     FitWindowToClient();
 }
 
+Rect Win32MainWindow::WindowRect() const {
+    // The client area: the face below the menu bar. MoveWindow takes the
+    // same corner, so a place kept in the settings comes back exactly.
+    RECT client{};
+    GetClientRect(window_.get(), &client);
+    POINT corner{0, 0};
+    ClientToScreen(window_.get(), &corner);
+    return {corner.x, corner.y, corner.x + client.right, corner.y + client.bottom};
+}
+
+void Win32MainWindow::MoveWindow(Point topLeft) {
+    RECT frame{};
+    GetWindowRect(window_.get(), &frame);
+    POINT corner{0, 0};
+    ClientToScreen(window_.get(), &corner);
+    SetWindowPos(window_.get(), nullptr, topLeft.x - (corner.x - frame.left),
+                 topLeft.y - (corner.y - frame.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32MainWindow::SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) {
     const HMENU roomsMenu = GetSubMenu(GetMenu(window_.get()), 1);
     if (roomsMenu == nullptr) return;
     while (GetMenuItemCount(roomsMenu) > 0) DeleteMenu(roomsMenu, 0, MF_BYPOSITION);
     for (const RoomMenuEntry& room : rooms)
-        AppendMenuW(roomsMenu, MF_STRING, room.command, ToWide(room.caption).c_str());
+        AppendMenuW(roomsMenu, MF_STRING | (room.enabled ? 0u : MF_GRAYED), room.command,
+                    ToWide(room.caption).c_str());
     DrawMenuBar(window_.get());
 }
 
 void Win32MainWindow::OpenUrl(const std::string& url) {
     openedUrls_.push_back(url);
-    OpenInShell(url);
+    if (!OpenInShell(url) && controller_) controller_->OnUrlNotOpened(url);
 }
 
 void Win32MainWindow::SetWaitCursor(bool waiting) {

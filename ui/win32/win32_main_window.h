@@ -73,6 +73,8 @@ public:
     Resolution DotsPerInch() const override;
     void ResizeSkinArea(Size size) override;
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) override;
+    Rect WindowRect() const override;
+    void MoveWindow(Point topLeft) override;
     void OpenUrl(const std::string& url) override;
     void SetWaitCursor(bool waiting) override;
 
