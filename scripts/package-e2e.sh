@@ -37,6 +37,12 @@ cleanup() {
 trap cleanup EXIT
 
 package="$("$repo/scripts/package-deb.sh" "$work")"
+# What of ours is in /usr before the package comes: a run that failed
+# half-way may have left something, which is not this run's to judge.
+ours_in_usr() { find /usr \( -iname '*daubwise*' -o -name RazurerIdoru.ini \) 2>/dev/null | sort; }
+ours_in_usr >"$work/before"
+[[ -s "$work/before" ]] && say "already in /usr before installing (left alone): $(tr '\n' ' ' <"$work/before")"
+
 say "installing $(basename "$package")"
 ours=1
 "${as_root[@]}" apt-get install -y -qq "$package" >"$work/install.log" 2>&1 ||
@@ -63,6 +69,6 @@ while read -r path; do
     [[ $path == /usr/* && -e $path && ! -d $path ]] && left+=("$path")
 done <"$work/files"
 # Nor anything the programs may have written next to themselves.
-while read -r path; do left+=("$path"); done < <(find /usr \( -iname '*daubwise*' -o -name RazurerIdoru.ini \) 2>/dev/null)
+while read -r path; do left+=("$path"); done < <(comm -13 "$work/before" <(ours_in_usr))
 ((${#left[@]} == 0)) || fail "left in /usr after removal: ${left[*]}"
 echo "package-e2e: 1 passed, 0 failed"
