@@ -75,6 +75,11 @@ TEST_P(SwapTest, PrimaryButtonFollowsTheSwap) {
 
     const HWND window = Open({0, 0, 200, 200}, 1);
     GetInput().MoveCursor({50, 60});
+    // Wine moves its cursor through the X server, a moment after the call:
+    // the press waits for it.
+    for (int tries = 0; tries < 200 && GetInput().CursorPosition() != Point{50, 60}; ++tries)
+        Sleep(10);
+    ASSERT_EQ(GetInput().CursorPosition(), (Point{50, 60}));
     EXPECT_FALSE(GetInput().IsButtonDown(primary));
     GetInput().SetButton(primary, true);
     EXPECT_TRUE(GetInput().IsButtonDown(primary));

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/razurer_idoru_dlg.h"
+#include "app/window_texts.h"
 #include "platform/virtual/virtual_platform.h"
+#include "platform/win32/text_conversion.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/tray_icon.h"
 #include "ui/win32/win32_main_window.h"
@@ -109,10 +112,12 @@ TEST_F(MainWindowMenus, RoomsMenuListsTheRoomsOfTheSettingsFileInOrder) {
               (std::vector<MenuEntry>{{L"Zeta", 50000}, {L"Alpha", 50001}, {L"Mid", 50002}}));
 }
 
-TEST_F(MainWindowMenus, WithoutRoomsTheMenuIsEmptyAndThePlaceholderGone) {
+TEST_F(MainWindowMenus, WithoutRoomsTheMenuSaysHowToAddThemInAGreyedEntry) {
     win32::Win32MainWindow window(platform_, Settings("[OPTIONS]\nAlwaysOnTop=0\n"));
     ASSERT_TRUE(window);
-    EXPECT_TRUE(Entries(GetSubMenu(GetMenu(window.Handle()), 1)).empty());
+    const HMENU rooms = GetSubMenu(GetMenu(window.Handle()), 1);
+    EXPECT_EQ(Entries(rooms), (std::vector<MenuEntry>{{win32::ToWide(kNoRoomsText), 0}}));
+    EXPECT_TRUE(GetMenuState(rooms, 0, MF_BYPOSITION) & MF_GRAYED);
 }
 
 TEST_F(MainWindowMenus, ButtonsSitInTheWellsAndCollapseMovesThemUp) {
@@ -142,8 +147,9 @@ TEST_F(MainWindowMenus, ButtonsSitInTheWellsAndCollapseMovesThemUp) {
     EXPECT_TRUE(shown());
     window.Controller().OnCollapse();
     GetClientRect(window.Handle(), &client);
-    EXPECT_EQ(client.bottom, win32::kSkinHeight - 234);
-    EXPECT_EQ(place(kStartButtonId).top, SkinButtonPlace(kStartButtonId).y - 234);
+    EXPECT_EQ(client.bottom, win32::kSkinHeight - CRazurerIdoruDlg::kCollapseOffset);
+    EXPECT_EQ(place(kStartButtonId).top,
+              SkinButtonPlace(kStartButtonId).y - CRazurerIdoruDlg::kCollapseOffset);
     EXPECT_FALSE(shown());
     EXPECT_EQ(window.Button(kCollapseButtonId).Look(), kExpandLook);
     window.Controller().OnCollapse();
