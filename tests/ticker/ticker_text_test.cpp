@@ -5,8 +5,6 @@
 namespace dw {
 namespace {
 
-const std::vector<std::string> kKeywords{"ALL", "RAZURERIDORU", "CASINO", "POGO"};
-
 // Times around a fixed moment, so the test does not depend on today.
 const TickerTime kNow{2026, 6, 15, 12, 0};
 const TickerTime kMinuteAgo{2026, 6, 15, 11, 59};
@@ -19,7 +17,7 @@ TickerItem Due(std::string keyword, std::string text, int duration = 60) {
 std::string Build(const std::vector<TickerItem>& items, int elapsed,
                   std::time_t now = kNow.ToTime()) {
     std::string line;
-    BuildText(items, kKeywords, elapsed, now, line);
+    BuildText(items, kTickerKeywords, elapsed, now, line);
     return line;
 }
 
@@ -62,7 +60,7 @@ TEST(BuildText, AnItemWithADateNoCalendarHasIsNeverDue) {
 
 TEST(BuildText, AppendsToWhatTheLineHolds) {
     std::string line = "kept";
-    BuildText({Due("ALL", "a"), Due("ALL", "b")}, kKeywords, 0, kNow.ToTime(), line);
+    BuildText({Due("ALL", "a"), Due("ALL", "b")}, kTickerKeywords, 0, kNow.ToTime(), line);
     EXPECT_EQ(line, "kepta ... b");
 }
 

@@ -18,6 +18,7 @@
 
 #include "app/ticker/ticker_download.h"
 #include "app/ticker/ticker_file.h"
+#include "app/ticker/ticker_text.h"
 #include "ui/ticker/ticker_strip.h"
 
 class QWidget;
@@ -25,13 +26,13 @@ class QWidget;
 namespace dw {
 
 // The reasons LastError() gives.
-inline const QString kTickerDownloadFailed = "Failed to download ticker file";
-inline const QString kTickerFileEmpty = "Ticker file is empty";
+inline const QString kTickerDownloadFailed = QString::fromUtf8(
+    kTickerDownloadFailedText.data(), static_cast<qsizetype>(kTickerDownloadFailedText.size()));
+inline const QString kTickerFileEmpty = QString::fromUtf8(
+    kTickerFileEmptyText.data(), static_cast<qsizetype>(kTickerFileEmptyText.size()));
 inline const QString kTickerNoPlaceholder = "Wrong resource ID or window handle";
 
-// The keywords of the entries this program shows, and the strip's colours
-// (0x00BBGGRR: red in the lowest byte).
-inline const std::vector<std::string> kTickerKeywords{"ALL", "RAZURERIDORU", "CASINO", "POGO"};
+// The strip's colours (0x00BBGGRR: red in the lowest byte).
 inline constexpr std::uint32_t kTickerTextColour = 0x00FFFFFF;
 inline constexpr std::uint32_t kTickerBackgroundColour = 0x000000FF;
 

@@ -12,7 +12,6 @@
 namespace dw::win32 {
 namespace {
 
-const std::vector<std::string> kKeywords{"ALL", "RAZURERIDORU", "CASINO", "POGO"};
 constexpr COLORREF kTextColour = RGB(255, 255, 255);
 constexpr COLORREF kBackgroundColour = RGB(255, 0, 0);
 constexpr UINT_PTR kScrollTimer = 1;
@@ -63,7 +62,7 @@ bool TickerStrip::HandleMessage(UINT message) {
     }
     if (!result) return true;
     if (!result->ok) {
-        lastError_ = "Failed to download ticker file";
+        lastError_ = kTickerDownloadFailedText;
         return true;
     }
     Show(result->body);
@@ -73,7 +72,7 @@ bool TickerStrip::HandleMessage(UINT message) {
 void TickerStrip::Show(const std::string& body) {
     ParseTickerFile(body, items_);
     if (items_.empty()) {
-        lastError_ = "Ticker file is empty";
+        lastError_ = kTickerFileEmptyText;
         return;
     }
     RECT client{};
@@ -86,7 +85,7 @@ void TickerStrip::Show(const std::string& body) {
         return;
     }
     line_.clear();
-    BuildText(items_, kKeywords, 0, std::time(nullptr), line_);
+    BuildText(items_, kTickerKeywords, 0, std::time(nullptr), line_);
     if (!line_.empty()) ShowWindow(strip_.get(), SW_SHOWNA);
     SetTimer(strip_.get(), kScrollTimer, kScrollMs, nullptr);
     SetTimer(strip_.get(), kSecondTimer, kSecondMs, nullptr);
@@ -94,7 +93,7 @@ void TickerStrip::Show(const std::string& body) {
 
 void TickerStrip::Tick() {
     line_.clear();
-    BuildText(items_, kKeywords, seconds_, std::time(nullptr), line_);
+    BuildText(items_, kTickerKeywords, seconds_, std::time(nullptr), line_);
     ++seconds_;
     if (line_.empty()) {
         strip_.reset();
