@@ -11,9 +11,9 @@ std::vector<int> LoadUserPackAtStart(const std::filesystem::path& settingsFolder
 }
 
 std::string UserPackSummary(std::size_t templateCount) {
-    if (templateCount == 0) return "compiled-in templates";
-    return std::to_string(templateCount) +
-           (templateCount == 1 ? " template from your pack" : " templates from your pack");
+    // Short enough for the status line's narrow right pane.
+    if (templateCount == 0) return "No pack";
+    return "Pack: " + std::to_string(templateCount);
 }
 
 }  // namespace dw

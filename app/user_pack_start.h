@@ -16,8 +16,8 @@ namespace dw {
 // pack and writes nothing.
 std::vector<int> LoadUserPackAtStart(const std::filesystem::path& settingsFolder);
 
-// What the window shows of the pack it loaded: "N templates from your pack",
-// or "compiled-in templates" when the pack is empty.
+// What the window shows of the pack it loaded: "Pack: N" (the templates
+// taken from the user's pack), or "No pack" when it is empty.
 std::string UserPackSummary(std::size_t templateCount);
 
 }  // namespace dw
