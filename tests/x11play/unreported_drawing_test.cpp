@@ -97,8 +97,9 @@ TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
     EXPECT_EQ(referee.WrongClicks(), 0);
     EXPECT_EQ(referee.RepeatedClicks(), 0);
     EXPECT_GT(referee.Count(practice::Verdict::Daub), 10);
-    // The drawing went unreported, and the backend saw that it did.
-    EXPECT_TRUE(x11->GetScreen().ReuseStopped());
+    // Whether the backend itself notices the missing reports depends on when
+    // its reads fall against the table's drawing (on a loaded machine a kept
+    // copy may age out first); unreported_change_test.cpp shows it noticing.
     std::filesystem::remove_all(folder);
 }
 
