@@ -28,14 +28,20 @@ run_packages=(
     libcpp-httplib-dev libssl-dev openssl ca-certificates
     libpng-dev
     xdotool x11-utils
+    # The Wayland backend: D-Bus through GIO, the screen cast through PipeWire.
+    libglib2.0-dev libpipewire-0.3-dev
 )
 # What the tests add: GoogleTest, a private X desktop (Xvfb, openbox, the
-# trayer system tray), screenshots and their comparison, and the checks of
-# the installed desktop entry and AppStream file.
+# trayer system tray), a private headless GNOME session, screenshots and
+# their comparison, and the checks of the installed desktop entry and
+# AppStream file.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth openbox trayer imagemagick python3
     appstream desktop-file-utils
+    # A private headless GNOME session for the Wayland backend: Mutter, its
+    # screen cast's PipeWire, the desktop portal, Qt's Wayland platform.
+    dbus mutter pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-gnome qt6-wayland
 )
 # What only continuous integration adds: the browsers, the Windows build and
 # Wine and the installer's maker, the benchmarks and their OpenCV reference, the format check and the

@@ -53,7 +53,7 @@ std::unique_ptr<Connection> Connection::Open(const std::string& displayName, std
 
     if (name.empty()) {
         whyNot = wayland ? "this is a Wayland session without X11 access (DISPLAY is not set): "
-                           "Daubwise needs an X11 session or Xwayland"
+                           "play it with --desktop wayland, or use an X11 session or Xwayland"
                          : "no X display: DISPLAY is not set";
         return nullptr;
     }
@@ -61,7 +61,8 @@ std::unique_ptr<Connection> Connection::Open(const std::string& displayName, std
     if (!display) {
         whyNot = wayland
                      ? "this is a Wayland session without X11 access (X display " + Quoted(name) +
-                           " cannot be opened): Daubwise needs an X11 session or Xwayland"
+                           " cannot be opened): play it with --desktop wayland, or use an X11 "
+                           "session or Xwayland"
                      : "cannot open X display " + Quoted(name);
         return nullptr;
     }

@@ -51,6 +51,12 @@ TEST(CliOptions, CutTakesShotsAndItsOwnOptions) {
     EXPECT_EQ(status->command, Command::PackStatus);
     EXPECT_EQ(status->settingsFolder, "/tmp/s");
 
+    const auto wayland =
+        ParseOptions({"read", "--desktop", "wayland", "--wayland-session", "mutter"}, error);
+    ASSERT_TRUE(wayland) << error;
+    EXPECT_EQ(wayland->desktop, Desktop::Wayland);
+    EXPECT_EQ(wayland->waylandSession, "mutter");
+
     const auto alt = ParseOptions({"play", "--desktop", "virtual", "--theme", "alt"}, error);
     ASSERT_TRUE(alt) << error;
     EXPECT_EQ(alt->theme, practice::Theme::Alt);
@@ -60,7 +66,8 @@ TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"dance", "--desktop", "virtual"},
         {"play"},  // no desktop
-        {"play", "--desktop", "wayland"},
+        {"play", "--desktop", "wayland", "--wayland-session", "kwin"},
+        {"play", "--desktop", "weston"},
         {"play", "--desktop", "virtual", "--cards", "2"},
         {"play", "--desktop", "virtual", "--games", "0"},
         {"play", "--desktop", "virtual", "--games", "ten"},

@@ -6,8 +6,9 @@
 namespace dw::cli {
 
 const char* const kUsage =
-    "usage: daubwise-cli read --desktop virtual|x11|win32 [--cards 1|3|6] [--seed S]\n"
-    "       daubwise-cli play --desktop virtual|x11|win32 [--games N] [--cards 1|3|6] [--seed S]\n"
+    "usage: daubwise-cli read --desktop virtual|x11|wayland|win32 [--cards 1|3|6] [--seed S]\n"
+    "       daubwise-cli play --desktop virtual|x11|wayland|win32 [--games N] [--cards 1|3|6]\n"
+    "                         [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
     "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
     "                        [--report] [--verbose] [SHOT...]\n"
@@ -26,6 +27,9 @@ const char* const kUsage =
     "--desktop x11 reads and plays whatever window shows the game on the X\n"
     "display in DISPLAY, such as daubwise-practice's window; --referee names\n"
     "the file that daubwise-practice --referee keeps, to check the play against.\n"
+    "--desktop wayland does the same on a Wayland desktop through the desktop\n"
+    "portal's screen cast and remote desktop (it asks once for permission);\n"
+    "--wayland-session mutter talks to GNOME Mutter directly instead.\n"
     "--desktop win32 does the same on the Windows desktop (daubwise-cli.exe).\n"
     "\n"
     "cut   cuts the templates that screenshots (BMP or PNG) of the game hold into\n"
@@ -111,11 +115,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
                 options.desktop = Desktop::Virtual;
             } else if (value == "x11") {
                 options.desktop = Desktop::X11;
+            } else if (value == "wayland") {
+                options.desktop = Desktop::Wayland;
             } else if (value == "win32") {
                 options.desktop = Desktop::Win32;
             } else {
                 ok = false;
             }
+        } else if (name == "--wayland-session") {
+            ok = value == "portal" || value == "mutter";
+            options.waylandSession = value;
         } else if (name == "--games") {
             ok = ParseNumber(value, options.games, 1, 100000);
         } else if (name == "--cards") {
@@ -164,7 +173,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         return std::nullopt;
     }
     if (onDesktop && !desktopGiven) {
-        error = "--desktop virtual|x11|win32 is required";
+        error = "--desktop virtual|x11|wayland|win32 is required";
         return std::nullopt;
     }
     return options;

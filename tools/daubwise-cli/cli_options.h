@@ -13,7 +13,7 @@
 namespace dw::cli {
 
 enum class Command { Read, Play, Cut, PackStatus, Learn, Help };
-enum class Desktop { Virtual, X11, Win32 };
+enum class Desktop { Virtual, X11, Wayland, Win32 };
 
 struct Options {
     Command command = Command::Help;
@@ -30,6 +30,9 @@ struct Options {
     // The folder of the settings file, whose bitmaps/ holds the user's
     // template pack; empty for the usual one.
     std::string settingsFolder;
+    // wayland: "portal" (the desktop portal) or "mutter" (GNOME Mutter's
+    // own remote desktop, no dialog).
+    std::string waylandSession = "portal";
 
     // cut: the screenshots, the screen they show, the game area's corner in
     // them (found through the anchor when not given), the labels file, the

@@ -13,6 +13,9 @@
 #ifdef DAUBWISE_CLI_X11
 #include "tools/daubwise-cli/x11_run.h"
 #endif
+#ifdef DAUBWISE_CLI_WAYLAND
+#include "tools/daubwise-cli/wayland_run.h"
+#endif
 #ifdef DAUBWISE_CLI_WIN32
 #include "tools/daubwise-cli/win32_run.h"
 #endif
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
         return RunOnX11(*options, std::cout, std::cerr);
 #else
         std::cerr << "daubwise-cli: this build has no X11 support; use --desktop virtual\n";
+        return 2;
+#endif
+    }
+    if (options->desktop == Desktop::Wayland) {
+#ifdef DAUBWISE_CLI_WAYLAND
+        return RunOnWayland(*options, std::cout, std::cerr);
+#else
+        std::cerr << "daubwise-cli: this build has no Wayland support\n";
         return 2;
 #endif
     }

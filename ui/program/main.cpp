@@ -1,13 +1,19 @@
-// daubwise: the desktop assistant's window on the X11 desktop. At the end it
-// prints the games and tokens it counted as "games=N tokens=N". It takes
-// Qt's options (-geometry) and --help and --version.
+// daubwise: the desktop assistant's window on the X11 or the Wayland desktop
+// (--desktop; by default the session's own). At the end it prints the games
+// and tokens it counted as "games=N tokens=N". It takes Qt's options
+// (-geometry) and --help and --version.
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/user_pack_start.h"
 #include "platform/x11/x11_platform.h"
+#ifdef DAUBWISE_WITH_WAYLAND_BACKEND
+#include "platform/wayland/wayland_platform.h"
+#include "platform/wayland/wayland_token_file.h"
+#endif
 #include "settings/app_paths.h"
 #include "settings/config_file.h"
 #include "ui/main_window.h"
@@ -35,7 +41,22 @@ bool PlaceGiven(int argc, char** argv) {
 int main(int argc, char** argv) {
     dw::ui::AnswerInformationOptions(argc, argv);
     std::string whyNot;
-    const auto platform = dw::CreateX11Platform("", whyNot);
+    const std::string desktop = dw::ui::ChosenDesktop(argc, argv);
+    std::unique_ptr<dw::Platform> platform;
+    if (desktop == "wayland") {
+#ifdef DAUBWISE_WITH_WAYLAND_BACKEND
+        dw::WaylandOptions options;
+        options.session = dw::ui::ChosenWaylandSession(argc, argv) == "mutter"
+                              ? dw::WaylandSession::Mutter
+                              : dw::WaylandSession::Portal;
+        options.tokenFile = dw::WaylandTokenFile(dw::SettingsFolder());
+        platform = dw::CreateWaylandPlatform(options, whyNot);
+#else
+        whyNot = "this build has no Wayland support; start it with --desktop x11";
+#endif
+    } else {
+        platform = dw::CreateX11Platform("", whyNot);
+    }
     if (!platform) {
         std::fprintf(stderr, "daubwise: %s\n", whyNot.c_str());
         return 2;
@@ -43,9 +64,12 @@ int main(int argc, char** argv) {
     // Before the window's board loads its templates, as daubwise-cli does.
     const std::size_t packTemplates = dw::LoadUserPackAtStart(dw::SettingsFolder()).size();
 
-    // The window must be an X11 window, so that the game search on the same
-    // display can tell it from the game's.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    // On X11 the window must be an X11 window, so that the game search on the
+    // same display can tell it from the game's. On Wayland it is a native
+    // window: the game is searched for in the monitor's pixels.
+    if (desktop == "x11" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     const bool placeGiven = PlaceGiven(argc, argv);
     QApplication application(argc, argv);
     dw::ui::CheckCommandLine(application);
