@@ -153,12 +153,15 @@ std::vector<CastStream> ReadStreams(GVariant* results) {
 
 class PortalSession final : public DesktopSession {
 public:
-    PortalSession(DBusConnectionPtr connection, std::string handle, std::vector<CastStream> streams,
-                  bool cursorAsMetadata)
-        : connection_(std::move(connection)),
-          handle_(std::move(handle)),
-          streams_(std::move(streams)),
-          cursorAsMetadata_(cursorAsMetadata) {}
+    // Owns the session from its creation, so that the portal closes it
+    // whatever step fails after.
+    PortalSession(DBusConnectionPtr connection, std::string handle)
+        : connection_(std::move(connection)), handle_(std::move(handle)) {}
+
+    void Started(std::vector<CastStream> streams, bool cursorAsMetadata) {
+        streams_ = std::move(streams);
+        cursorAsMetadata_ = cursorAsMetadata;
+    }
 
     ~PortalSession() override {
         VariantPtr reply(g_dbus_connection_call_sync(
@@ -210,7 +213,7 @@ private:
     DBusConnectionPtr connection_;
     std::string handle_;
     std::vector<CastStream> streams_;
-    bool cursorAsMetadata_;
+    bool cursorAsMetadata_ = false;
 };
 
 std::unique_ptr<DesktopSession> OpenPortalSession(const PortalRequest& request,
@@ -247,6 +250,7 @@ std::unique_ptr<DesktopSession> OpenPortalSession(const PortalRequest& request,
         return nullptr;
     }
     const std::string handle = handleText;
+    auto session = std::make_unique<PortalSession>(std::move(connection), handle);
 
     token = NewToken();
     g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
@@ -295,8 +299,7 @@ std::unique_ptr<DesktopSession> OpenPortalSession(const PortalRequest& request,
     if (g_variant_lookup(started->results.get(), "restore_token", "&s", &restore)) {
         restoreToken = restore;
     }
-    auto session = std::make_unique<PortalSession>(std::move(connection), handle,
-                                                   std::move(streams), metadata);
+    session->Started(std::move(streams), metadata);
     if (session->Streams().empty()) {
         whyNot = "The desktop portal shares no screen";
         return nullptr;
