@@ -4,7 +4,7 @@
 // sees and clicks through GNOME Mutter's own remote desktop, as a second
 // client of the session.
 //
-//   wayland_portal_answer share|cancel
+//   wayland_portal_answer share|share-screen-only|cancel
 //
 // Exits 0 once it pressed the button, 1 when no dialog showed.
 #include <chrono>
@@ -66,9 +66,11 @@ PixelImage ScreenNow(Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool share = argc == 2 && std::string_view(argv[1]) == "share";
-    if (argc != 2 || (!share && std::string_view(argv[1]) != "cancel")) {
-        std::fprintf(stderr, "usage: wayland_portal_answer share|cancel\n");
+    const std::string_view answer = argc == 2 ? argv[1] : "";
+    const bool share = answer == "share";
+    const bool screenOnly = answer == "share-screen-only";
+    if (!share && !screenOnly && answer != "cancel") {
+        std::fprintf(stderr, "usage: wayland_portal_answer share|share-screen-only|cancel\n");
         return 2;
     }
     std::string whyNot;
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Point shareAt = Centre(*shareButton);
+    if (screenOnly) {
+        Click(*platform, shareAt);
+        return 0;
+    }
     if (!share) {
         Click(*platform, {shareAt.x - 423, shareAt.y});
         return 0;

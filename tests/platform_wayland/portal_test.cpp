@@ -37,6 +37,13 @@ TEST_F(PortalSession, RefusalSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(WaylandTokenFile(folder_ / "settings")));
 }
 
+TEST_F(PortalSession, ScreenWithoutThePointerSaysWhy) {
+    std::string whyNot;
+    const auto platform = OpenAnswering("share-screen-only", whyNot);
+    EXPECT_EQ(platform, nullptr);
+    EXPECT_EQ(whyNot, "Pointer control was not allowed: Daubwise cannot click the game");
+}
+
 TEST_F(PortalSession, SharedMonitorIsTheOneWindow) {
     std::string whyNot;
     const auto platform = OpenAnswering("share", whyNot);
