@@ -1,9 +1,12 @@
 #include "ui/teach_panel.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/pictures.h"
@@ -44,8 +47,14 @@ TeachPanel::TeachPanel(QWidget* parent)
     learned_->setMinimumWidth(420);
     learned_->setMaximumHeight(110);
     missing_->setMinimumHeight(150);
+    for (QListWidget* list : {learned_, missing_}) {
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     question_->setWordWrap(true);
+    question_->setMinimumWidth(240);
+    answer_->setMinimumWidth(140);
     auto* answerLine = new QHBoxLayout;
     answerLine->addWidget(answer_);
     answerLine->addWidget(answerButton_);
@@ -89,9 +98,24 @@ void TeachPanel::AskTeachQuestion(std::string_view text, const PixelImage& pictu
     answer_->clear();
     questionBox_->show();
     if (!isVisible()) show();
+    KeepOnScreen();
     raise();
     activateWindow();
     answer_->setFocus();
+}
+
+// The picture makes the panel larger: it moves to stay whole on the screen.
+void TeachPanel::KeepOnScreen() {
+    adjustSize();
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect room = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::clamp(frame.left(), room.left(),
+                             std::max(room.left(), room.right() - frame.width() + 1));
+    const int y = std::clamp(frame.top(), room.top(),
+                             std::max(room.top(), room.bottom() - frame.height() + 1));
+    if (x != frame.left() || y != frame.top()) move(x, y);
 }
 
 void TeachPanel::CloseTeaching() {

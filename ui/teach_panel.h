@@ -34,6 +34,7 @@ protected:
 
 private:
     void SendAnswer();
+    void KeepOnScreen();
 
     QLabel* instruction_;
     QLabel* count_;
