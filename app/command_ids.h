@@ -41,6 +41,7 @@ inline constexpr unsigned kCommandWebsite = 32839;
 inline constexpr unsigned kCommandInstructions = 32840;
 inline constexpr unsigned kCommandBugReport = 32842;
 inline constexpr unsigned kCommandAbout = 57664;
+inline constexpr unsigned kCommandTeach = 32843;
 // Rooms menu items are numbered from here in file order; commands above
 // kLastRoomCommand are not taken as rooms.
 inline constexpr unsigned kFirstRoomCommand = 50000;
@@ -53,6 +54,7 @@ inline constexpr int kTimerHintFollowUp = 3000;
 inline constexpr int kTimerHintHide = 4001;
 inline constexpr int kTimerMonitor = 4002;
 inline constexpr int kTimerKeepFront = 5023;
+inline constexpr int kTimerTeach = 6000;
 
 inline constexpr unsigned kSuperviseIntervalMs = 200;
 inline constexpr unsigned kClockIntervalMs = 1000;

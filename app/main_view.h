@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_ids.h"
+#include "app/teach_view.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
 
@@ -69,6 +70,9 @@ public:
     // (CRazurerIdoruDlg::OnUrlNotOpened).
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetWaitCursor(bool waiting) = 0;
+    // The panel and question of Options > "Teach the game..."; null when
+    // the window cannot teach (the menu item is then not offered).
+    virtual TeachView* Teaching() { return nullptr; }
 };
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include "app/play_time.h"
 #include "app/project_links.h"
 #include "app/rooms.h"
+#include "app/user_pack_start.h"
 #include "app/window_place.h"
 #include "app/window_scale.h"
 #include "app/window_texts.h"
@@ -15,6 +16,7 @@
 #include "settings/app_paths.h"
 #include "settings/data_files.h"
 #include "settings/settings_keys.h"
+#include "vision/user_template_pack.h"
 
 namespace dw {
 namespace {
@@ -143,8 +145,9 @@ void CRazurerIdoruDlg::OnClose() {
         RememberPlace();
     }
     if (running_) StopAutoPlay();
+    teaching_.reset();
     for (const int id : {kTimerSupervise, kTimerClock, kTimerHintFollowUp, kTimerHintHide,
-                         kTimerMonitor, kTimerKeepFront}) {
+                         kTimerMonitor, kTimerKeepFront, kTimerTeach}) {
         timers_.KillTimer(id);
     }
     board_.autoPlay = false;
@@ -172,6 +175,12 @@ void CRazurerIdoruDlg::OnTimer(int id) {
         case kTimerKeepFront:
             OnKeepFront();
             break;
+        case kTimerTeach:
+            if (teaching_) {
+                teaching_->OnLook();
+                if (teaching_->Complete()) EndTeaching();
+            }
+            break;
         default:
             break;
     }
@@ -193,6 +202,9 @@ void CRazurerIdoruDlg::OnCommand(unsigned id) {
             return;
         case kCommandOptions:
             OnOptions();
+            return;
+        case kCommandTeach:
+            OnTeach();
             return;
         case kCommandAbout:
         case kCommandAboutDaubwise:
@@ -239,7 +251,44 @@ void CRazurerIdoruDlg::OnUrlNotOpened(const std::string& url) {
     noticeUntil_ = platform_.GetClock().TickCount() + kNoticeMs;
 }
 
+void CRazurerIdoruDlg::OnTeach() {
+    TeachView* panel = view_.Teaching();
+    if (!panel || teaching_) return;
+    if (running_) StopAutoPlay();
+    const std::filesystem::path settings = config_.FilePath().parent_path();
+    teaching_ = std::make_unique<GameTeaching>(platform_, *panel, settings / kUserPackFolderName,
+                                               view_.WindowRect());
+    teaching_->Start();
+    view_.SetStatusText(0, kTeachingText);
+    timers_.SetTimer(kTimerTeach, GameTeaching::kLookIntervalMs);
+}
+
+void CRazurerIdoruDlg::OnTeachAnswer(const std::string& text) {
+    if (!teaching_) return;
+    teaching_->OnAnswer(text);
+    if (teaching_->Complete()) EndTeaching();
+}
+
+void CRazurerIdoruDlg::OnTeachClosed() {
+    if (teaching_) EndTeaching();
+}
+
+void CRazurerIdoruDlg::EndTeaching() {
+    timers_.KillTimer(kTimerTeach);
+    const int learned = teaching_->PicturesLearned();
+    teaching_.reset();
+    if (TeachView* panel = view_.Teaching()) panel->CloseTeaching();
+    // The pack as it now lies in the settings folder, in place of the one
+    // loaded at start.
+    const std::size_t packTemplates = LoadUserPackAtStart(config_.FilePath().parent_path()).size();
+    board_.ReloadTemplates();
+    view_.SetStatusText(1, UserPackSummary(packTemplates));
+    view_.SetStatusText(0, "Learned " + std::to_string(learned) + " pictures");
+    noticeUntil_ = platform_.GetClock().TickCount() + kNoticeMs;
+}
+
 void CRazurerIdoruDlg::OnStartStop() {
+    if (teaching_) EndTeaching();
     if (running_) {
         StopAutoPlay();
     } else {
@@ -312,6 +361,8 @@ void CRazurerIdoruDlg::OnClockTick() {
 }
 
 void CRazurerIdoruDlg::OnMonitorTick() {
+    // The learner has the screen to itself while the user teaches.
+    if (teaching_) return;
     if (!board_.autoPlay) {
         const bool found = board_.EnsureGameWindow();
         // A game that came on the screen after the window opened: the
@@ -437,6 +488,7 @@ void CRazurerIdoruDlg::ShowEngineStatus() {
 }
 
 void CRazurerIdoruDlg::ShowStatus(std::string_view text) {
+    if (teaching_) return;
     if (noticeUntil_) {
         const auto left =
             static_cast<std::int32_t>(*noticeUntil_ - platform_.GetClock().TickCount());

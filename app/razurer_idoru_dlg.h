@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/game_teaching.h"
 #include "app/hold_watch.h"
 #include "app/main_view.h"
 #include "app/timer_service.h"
@@ -62,6 +64,14 @@ public:
     void OnCollapse();
     void OnRoom(unsigned id);
     void OnOptions();
+    // Options > "Teach the game...": the learner watches the game while
+    // the user plays, until the pack is complete or the panel is closed.
+    void OnTeach();
+    // The user's answer to the teaching panel's question.
+    void OnTeachAnswer(const std::string& text);
+    // The user closed the teaching panel: teaching ends with what it has.
+    void OnTeachClosed();
+    bool Teaching() const { return teaching_ != nullptr; }
     void ApplyOptions(bool atStartup);
     void RefreshView();
 
@@ -89,6 +99,8 @@ private:
     // Off the game; at the place kept in the settings when `remembered`.
     void PlaceWindow(bool remembered);
     void RememberPlace();
+    // Ends teaching and plays with the pack it made.
+    void EndTeaching();
 
     Platform& platform_;
     MainView& view_;
@@ -110,6 +122,7 @@ private:
     bool closed_ = false;
     // While set, the status line keeps a notice until this tick.
     std::optional<std::uint32_t> noticeUntil_;
+    std::unique_ptr<GameTeaching> teaching_;
 };
 
 }  // namespace dw

@@ -11,5 +11,7 @@ inline constexpr std::string_view kNoRoomsText =
 // Starts the status line when a page could not be opened; the address or
 // file follows, so that the user can open it by hand.
 inline constexpr std::string_view kNotOpenedText = "Could not open ";
+// The status line while the learner watches the game.
+inline constexpr std::string_view kTeachingText = "Teaching: play the game";
 
 }  // namespace dw

@@ -92,6 +92,12 @@ GameScreen& CRazurerIdoruBoard::Locator() {
     return gameScreen_;
 }
 
+void CRazurerIdoruBoard::ReloadTemplates() {
+    const auto lock = Lock();
+    templates_ = std::make_unique<BoardTemplates>();
+    gameScreen_.ReloadTemplates();
+}
+
 void CRazurerIdoruBoard::SetWaiting() {
     if (gameScreen_.ScaledGamePercent() != 0) {
         SetStatusText(kStatusScaledGame);
@@ -252,9 +258,9 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
     if (litNumberLost) calledEver = lit;
     for (std::size_t n = 1; n < lit.size(); ++n) calledEver[n] = calledEver[n] || lit[n];
 
-    if (templates_.Matches(frame, kThreeCards)) {
+    if (templates_->Matches(frame, kThreeCards)) {
         cardCount = 3;
-    } else if (templates_.Matches(frame, kSixCards)) {
+    } else if (templates_->Matches(frame, kSixCards)) {
         cardCount = 6;
     } else {
         cardCount = 1;
@@ -279,7 +285,7 @@ bool CRazurerIdoruBoard::ReadGame(const Rect& gameRect, FrameSource source) {
 
     targetPattern = TargetPattern::MarkedCells;
     for (const PatternMarker& marker : kPatternMarkers) {
-        if (templates_.Matches(frame, marker.test)) {
+        if (templates_->Matches(frame, marker.test)) {
             targetPattern = marker.pattern;
             break;
         }
@@ -298,7 +304,7 @@ bool CRazurerIdoruBoard::Sees(const Rect& r) const {
 }
 
 Rect CRazurerIdoruBoard::TestRect(const MarkerTest& test) const {
-    const Size size = templates_.Get(test.resourceId).GetSize();
+    const Size size = templates_->Get(test.resourceId).GetSize();
     return {test.at.x, test.at.y, test.at.x + size.width, test.at.y + size.height};
 }
 
@@ -306,9 +312,9 @@ int CRazurerIdoruBoard::MatchCellNumber(const CExtBitmap& frame, Point at) const
     const int base = cardCount == 6 ? kSmallCellNumbers : kLargeCellNumbers;
     // The probe pixels rule most numbers out at once; the whole comparison
     // decides among the rest, in the same order.
-    const NumberMask candidates = templates_.CellNumberCandidates(base, frame, at);
+    const NumberMask candidates = templates_->CellNumberCandidates(base, frame, at);
     for (int n = candidates.Next(0); n >= 0 && n <= kHighestNumber; n = candidates.Next(n + 1)) {
-        if (templates_.Matches(frame, {base + n, at, kCellNumberTolerance})) return n;
+        if (templates_->Matches(frame, {base + n, at, kCellNumberTolerance})) return n;
     }
     return -1;
 }
@@ -317,7 +323,7 @@ bool CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
     const int base = cardCount == 6 ? kSmallCellNumbers : kLargeCellNumbers;
     Size glyph;
     for (int n = 0; n <= kHighestNumber; ++n) {
-        const Size size = templates_.Get(base + n).GetSize();
+        const Size size = templates_->Get(base + n).GetSize();
         glyph = {std::max(glyph.width, size.width), std::max(glyph.height, size.height)};
     }
     cellGlyph_ = glyph;
@@ -383,10 +389,10 @@ bool CRazurerIdoruBoard::ReadCells(const CExtBitmap& frame) {
 
 bool CRazurerIdoruBoard::IsNumberCalled(const CExtBitmap& frame, int number) const {
     const Point p = CalledPanelPoint(number);
-    return templates_.MatchesKeyed(frame, {kCalledStyleA + number, p, 82}, kCalledKey) ||
-           templates_.MatchesKeyed(frame, {kCalledStyleB + number, p, 172}, kCalledKey) ||
-           templates_.MatchesKeyed(frame, {kCalledStyleC + number, {p.x, p.y - 1}, 172},
-                                   kCalledKey);
+    return templates_->MatchesKeyed(frame, {kCalledStyleA + number, p, 82}, kCalledKey) ||
+           templates_->MatchesKeyed(frame, {kCalledStyleB + number, p, 172}, kCalledKey) ||
+           templates_->MatchesKeyed(frame, {kCalledStyleC + number, {p.x, p.y - 1}, 172},
+                                    kCalledKey);
 }
 
 int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y,
@@ -395,7 +401,7 @@ int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y,
     std::int64_t value = 0;
     for (int x = x0; x < x0 + kTokenStripLength; ++x) {
         for (int d = 0; d <= 9; ++d) {
-            if (templates_.Matches(frame, {kTokenDigits + d, {x, y}, kTokenDigitTolerance})) {
+            if (templates_->Matches(frame, {kTokenDigits + d, {x, y}, kTokenDigitTolerance})) {
                 if (digitColumns) digitColumns->push_back(x);
                 value = std::min<std::int64_t>(value * 10 + d, kMaxTokens);
                 x += 4;  // the next digit starts at least 5 pixels further
@@ -451,7 +457,7 @@ bool CRazurerIdoruBoard::HandleSpecialScreen(const CExtBitmap& frame) {
     showButtonImage = false;
     const auto anyOf = [&](auto&& tests) {
         return std::any_of(std::begin(tests), std::end(tests),
-                           [&](const MarkerTest& t) { return templates_.Matches(frame, t); });
+                           [&](const MarkerTest& t) { return templates_->Matches(frame, t); });
     };
     const auto betweenBoards = [&](ScreenKind kind, int delay) {
         lastScreen = kind;
@@ -462,7 +468,7 @@ bool CRazurerIdoruBoard::HandleSpecialScreen(const CExtBitmap& frame) {
     };
 
     for (const DialogScreen& dialog : kDialogs) {
-        if (!templates_.Matches(frame, dialog.test)) continue;
+        if (!templates_->Matches(frame, dialog.test)) continue;
         betweenBoards(dialog.kind, 400);
         // A button partly hidden may not be where its marker suggests.
         const Rect face = ButtonFaceRect(dialog.button, dialog.size);
@@ -471,16 +477,16 @@ bool CRazurerIdoruBoard::HandleSpecialScreen(const CExtBitmap& frame) {
         buttonImage = LoadTemplateImage(dialog.picture);
         return true;
     }
-    if (templates_.Matches(frame, kBusyScreen)) {
+    if (templates_->Matches(frame, kBusyScreen)) {
         betweenBoards(ScreenKind::Loading, 100);
         return true;
     }
     const auto allOf = [&](auto&& tests) {
         return std::all_of(std::begin(tests), std::end(tests),
-                           [&](const MarkerTest& t) { return templates_.Matches(frame, t); });
+                           [&](const MarkerTest& t) { return templates_->Matches(frame, t); });
     };
     const bool endOfRound = std::any_of(kEndOfRoundPairs.begin(), kEndOfRoundPairs.end(), allOf) ||
-                            templates_.Matches(frame, kEndOfRoundSingle);
+                            templates_->Matches(frame, kEndOfRoundSingle);
     if (endOfRound) {
         EndOfGame(EndScreen::Round, frame);
         return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -108,6 +109,9 @@ public:
     // `restsOn` (game-area coordinates); only with clicksEnabled.
     void ClickGamePoint(Point clickPoint, const Rect& restsOn);
     GameScreen& Locator();
+    // Takes every template again from the pack installed now (the user
+    // taught a new look); not while the play thread runs.
+    void ReloadTemplates();
 
     // ---- Playing (play_step.cpp, play_thread.cpp)
 
@@ -180,7 +184,8 @@ private:
     void PlayThreadProc();
 
     GameScreen gameScreen_;
-    BoardTemplates templates_;
+    // Made anew when the user's pack changes (ReloadTemplates).
+    std::unique_ptr<BoardTemplates> templates_ = std::make_unique<BoardTemplates>();
     GlyphDumper tokenGlyphs_;
     // What of the game area the last read could see, and where it was.
     VisibleRegion seen_;

@@ -36,6 +36,13 @@ MainWindow::MainWindow(Platform& platform, CConfig config, WindowExtras* extras,
     // the user.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     BuildMenus(extras != nullptr);
+    teachPanel_ = std::make_unique<TeachPanel>(this);
+    teachPanel_->answered = [this](const std::string& text) {
+        if (controller_) controller_->OnTeachAnswer(text);
+    };
+    teachPanel_->closed = [this] {
+        if (controller_) controller_->OnTeachClosed();
+    };
 
     controller_ =
         std::make_unique<CRazurerIdoruDlg>(platform, *this, timers_, std::move(config), extras);
@@ -58,6 +65,7 @@ MainWindow::~MainWindow() {
     // The board view paints the engine's board: it goes before the engine.
     boardView_.reset();
     controller_.reset();
+    teachPanel_.reset();
 }
 
 void MainWindow::BuildMenus(bool withExtras) {
@@ -65,6 +73,8 @@ void MainWindow::BuildMenus(bool withExtras) {
     QAction* programOptions = options->addAction("&Program options...");
     programOptions->setEnabled(withExtras);
     connect(programOptions, &QAction::triggered, this, [this] { Command(kCommandOptions); });
+    connect(options->addAction("&Teach the game..."), &QAction::triggered, this,
+            [this] { Command(kCommandTeach); });
     options->addSeparator();
     connect(options->addAction("Request a feature"), &QAction::triggered, this,
             [this] { Command(kCommandRequestFeature); });

@@ -13,6 +13,7 @@
 #include "ui/board_view.h"
 #include "ui/qt_timer_service.h"
 #include "ui/skin_dialog.h"
+#include "ui/teach_panel.h"
 
 namespace dw::ui {
 
@@ -54,6 +55,8 @@ public:
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& rooms) override;
     void OpenUrl(const std::string& url) override;
     void SetWaitCursor(bool waiting) override;
+    TeachView* Teaching() override { return teachPanel_.get(); }
+    TeachPanel& TeachingPanel() { return *teachPanel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<BoardView> boardView_;
     QMenu* roomsMenu_ = nullptr;
     std::unique_ptr<QMenu> windowMenu_;
+    std::unique_ptr<TeachPanel> teachPanel_;
     std::vector<std::string> openedUrls_;
 };
 

@@ -48,4 +48,8 @@ QImage KeyedImage(const PixelImage& image) {
     return ToQImage(image, true);
 }
 
+QImage PlainImage(const PixelImage& image) {
+    return ToQImage(image, false);
+}
+
 }  // namespace dw::ui

@@ -13,5 +13,7 @@ QImage Picture(int resourceId);
 QImage KeyedPicture(int resourceId);
 // A model-held picture, keyed the same way.
 QImage KeyedImage(const PixelImage& image);
+// A model-held picture as it is (a screen copy).
+QImage PlainImage(const PixelImage& image);
 
 }  // namespace dw::ui

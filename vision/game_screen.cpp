@@ -126,6 +126,12 @@ GameScreen::GameScreen(Platform& platform)
       snapshot_(platform.Windows(), platform.GetScreen()),
       recogniser_(snapshot_),
       settlingSince_(platform.GetClock().TickCount()) {
+    ReloadTemplates();
+}
+
+void GameScreen::ReloadTemplates() {
+    std::lock_guard lock(Mutex());
+    templates_.clear();
     for (const int id : {kAnchorTemplateA, kAnchorTemplateB, kAnchorTemplateC}) {
         templates_[id] = LoadTemplateImage(id);
     }

@@ -66,6 +66,9 @@ public:
         recogniser_.SetDiagnosticsDirectory(std::move(folder));
     }
 
+    // Takes the templates again from the pack installed now.
+    void ReloadTemplates();
+
     // Picks the window that shows the game; true when one is usable.
     bool FindGameWindow();
     // Finds the window, refreshes the snapshot and searches one region of it

@@ -25,7 +25,7 @@
 
 namespace dw::testing {
 
-class RecordingView : public MainView {
+class RecordingView : public MainView, public TeachView {
 public:
     WindowId OwnWindow() const override { return ownWindow; }
     void SetStatusText(int pane, std::string_view text) override { panes[pane] = text; }
@@ -47,6 +47,22 @@ public:
     void SetRoomsMenu(const std::vector<RoomMenuEntry>& entries) override { rooms = entries; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void SetWaitCursor(bool waiting) override { waitDepth += waiting ? 1 : -1; }
+    TeachView* Teaching() override { return canTeach ? this : nullptr; }
+
+    // TeachView
+    void ShowTeaching(const TeachProgress& progress) override {
+        teachingShown = true;
+        teachProgress = progress;
+    }
+    void AskTeachQuestion(std::string_view text, const PixelImage& picture) override {
+        questions.push_back({std::string(text), picture});
+    }
+    void CloseTeaching() override { teachingShown = false; }
+
+    struct Question {
+        std::string text;
+        PixelImage picture;
+    };
 
     WindowId ownWindow = kNoWindow;
     Resolution dpi{96, 96};
@@ -65,6 +81,10 @@ public:
     std::vector<RoomMenuEntry> rooms;
     std::vector<std::string> opened;
     int waitDepth = 0;
+    bool canTeach = true;
+    bool teachingShown = false;
+    TeachProgress teachProgress;
+    std::vector<Question> questions;
 };
 
 // Timers on the virtual clock. Run moves the clock from one expiry to the

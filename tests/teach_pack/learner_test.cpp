@@ -34,7 +34,7 @@ TEST(Learner, FromAnEmptyPackToTenCleanGamesOfTheOtherLook) {
     options.theme = practice::Theme::Alt;
     options.seed = 7;
     // The user reads the tokens off the screen, which the table knows.
-    const AnswerSource user = [](const LearnQuestion& question,
+    const AnswerSource user = [](const teach::LearnQuestion& question,
                                  const practice::TableView& shown) -> std::string {
         if (question.text.starts_with("Which screen")) {
             if (shown.screen == practice::Screen::ResumeDialog) return "resume-dialog";

@@ -2,7 +2,7 @@
 // are compiled in: cut from its screens, every template comes out as the
 // compiled-in one (the cell numbers and token digits, which the cutter trims
 // to their ink, with the same ink in the same places).
-#include "tools/daubwise-cli/template_cutter.h"
+#include "teach/template_cutter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "practice/table_painter.h"
 #include "vision/ext_bitmap.h"
 
-namespace dw::cli {
+namespace dw::teach {
 namespace {
 
 constexpr Colour kWhite = 0xFFFFFF;
@@ -151,4 +151,4 @@ TEST(ShotLabels, ReadsCardsPatternAndTokensAndRefusesWhatItCannotUse) {
 }
 
 }  // namespace
-}  // namespace dw::cli
+}  // namespace dw::teach

@@ -31,7 +31,7 @@ LearnFigures LearnOnPracticeTable(const Options& options, const fs::path& packFo
     table.theme = options.theme;
     PracticeDesktop session(table);
     VirtualPlatform& platform = session.Platform();
-    GameLearner learner(packFolder);
+    teach::GameLearner learner(packFolder);
     if (options.origin) {
         learner.SetOrigin(*options.origin);
     } else {
@@ -92,7 +92,8 @@ int RunLearn(const Options& options, std::istream& in, std::ostream& out) {
         options.packFolder.empty() ? settings / kUserPackFolderName : fs::path(options.packFolder);
     const fs::path questions = pack.parent_path() / "learned";
     int asked = 0;
-    const AnswerSource answer = [&](const LearnQuestion& question, const practice::TableView&) {
+    const AnswerSource answer = [&](const teach::LearnQuestion& question,
+                                    const practice::TableView&) {
         std::error_code ignored;
         fs::create_directories(questions, ignored);
         const fs::path picture = questions / ("question-" + std::to_string(++asked) + ".bmp");

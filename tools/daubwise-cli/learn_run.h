@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "practice/table_view.h"
+#include "teach/game_learner.h"
 #include "tools/daubwise-cli/cli_options.h"
-#include "tools/daubwise-cli/game_learner.h"
 
 namespace dw::cli {
 
@@ -27,7 +27,7 @@ struct LearnFigures {
 // The user's answer to a question of the learner; a scripted user may read
 // it off what the table shows.
 using AnswerSource =
-    std::function<std::string(const LearnQuestion&, const practice::TableView& shown)>;
+    std::function<std::string(const teach::LearnQuestion&, const practice::TableView& shown)>;
 
 // Learns the table's look (options.theme) into `packFolder` until the pack
 // is complete or `minutesAllowed` of play have passed.

@@ -9,9 +9,9 @@
 #include "app/user_pack_start.h"
 #include "platform/regular_file.h"
 #include "settings/app_paths.h"
+#include "teach/shot_labels.h"
+#include "teach/template_cutter.h"
 #include "tools/daubwise-cli/screenshot_file.h"
-#include "tools/daubwise-cli/shot_labels.h"
-#include "tools/daubwise-cli/template_cutter.h"
 #include "tools/write_bitmap.h"
 #include "vision/debug_log.h"
 #include "vision/ext_bitmap.h"
@@ -19,6 +19,21 @@
 #include "vision/user_template_pack.h"
 
 namespace dw::cli {
+
+using teach::CutResult;
+using teach::CutShot;
+using teach::CutTemplate;
+using teach::FindGameOrigin;
+using teach::GameAreaOf;
+using teach::IdsOfKind;
+using teach::kAllShotKinds;
+using teach::NeedsLabel;
+using teach::ParseShotLabels;
+using teach::ShotKind;
+using teach::ShotKindName;
+using teach::ShotKindOfName;
+using teach::ShotLabels;
+
 namespace {
 
 // Far more than the labels of any set of shots take.

@@ -1,4 +1,4 @@
-#include "tools/daubwise-cli/game_learner.h"
+#include "teach/game_learner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,12 +9,12 @@
 #include "engine/board_templates.h"
 #include "engine/game_coordinates.h"
 #include "engine/screen_markers.h"
-#include "tools/write_bitmap.h"
+#include "vision/cx_image.h"
 #include "vision/ext_bitmap.h"
 #include "vision/game_screen.h"
 #include "vision/user_template_pack.h"
 
-namespace dw::cli {
+namespace dw::teach {
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,6 +24,11 @@ constexpr double kDaubDistance = 20;
 // The board screen's mark that every look keeps, by which the game area is
 // found on the screen.
 constexpr MarkerTest kOriginMark = kBoardScreens[0];
+
+bool SavePicture(const PixelImage& picture, const fs::path& path) {
+    CxImage image;
+    return image.FromPlatformBitmap(picture) && image.SaveToFile(path, CXIMAGE_FORMAT_BMP);
+}
 
 std::vector<PixelImage::Pixel> KeyOf(const PixelImage& image) {
     std::vector<PixelImage::Pixel> key{static_cast<PixelImage::Pixel>(image.Width())};
@@ -46,6 +51,14 @@ bool PanelInPlace(const PixelImage& area) {
         const Point p = CalledPanelPoint(n);
         const Colour back = area.ColourAt(p.x - 2, p.y + 4);
         behind.insert(back);
+        // Around the number lies nothing but its background: a corner a
+        // few pixels off puts digits there.
+        for (int y = -2; y <= 10; ++y)
+            if (ColourDistance(area.ColourAt(p.x - 2, p.y + y), back) > 60) return false;
+        for (int x = -2; x <= 12; ++x)
+            if (ColourDistance(area.ColourAt(p.x + x, p.y - 2), back) > 60 ||
+                ColourDistance(area.ColourAt(p.x + x, p.y + 10), back) > 60)
+                return false;
         // And a number drawn on it.
         bool digit = false;
         for (int y = 0; y < 9 && !digit; ++y)
@@ -101,12 +114,35 @@ std::optional<Point> GameLearner::FindOrigin(const PixelImage& screen) const {
     CExtBitmap mark;
     mark.Assign(LoadCompiledImage(kOriginMark.resourceId));
     const Size size = mark.GetSize();
-    for (int y = 0; y + size.height <= screen.Height(); ++y)
-        for (int x = 0; x + size.width <= screen.Width(); ++x)
-            if (mark.MatchesAt(frame, x, y, MakeColour(255, 255, 255), kOriginMark.tolerance)) {
-                const Point origin{x - kOriginMark.at.x, y - kOriginMark.at.y};
-                if (PanelInPlace(GameAreaOf(screen, origin))) return origin;
+    const PixelImage markPicture = LoadCompiledImage(kOriginMark.resourceId);
+    const Colour key = MakeColour(255, 255, 255);
+    // How far the screen is from the mark at a place: the mark matches
+    // within its tolerance a few pixels off its true place too.
+    const auto distance = [&](int x, int y) {
+        double sum = 0;
+        for (int my = 0; my < size.height; ++my)
+            for (int mx = 0; mx < size.width; ++mx) {
+                const Colour want = markPicture.ColourAt(mx, my);
+                if (want != key) sum += ColourDistance(screen.ColourAt(x + mx, y + my), want);
             }
+        return sum;
+    };
+    constexpr int kNear = 12;
+    for (int y = 0; y + size.height <= screen.Height(); ++y)
+        for (int x = 0; x + size.width <= screen.Width(); ++x) {
+            if (!mark.MatchesAt(frame, x, y, key, kOriginMark.tolerance)) continue;
+            Point best{x, y};
+            double least = distance(x, y);
+            for (int ny = y; ny <= y + kNear && ny + size.height <= screen.Height(); ++ny)
+                for (int nx = std::max(x - kNear, 0);
+                     nx <= x + kNear && nx + size.width <= screen.Width(); ++nx)
+                    if (const double d = distance(nx, ny); d < least) {
+                        least = d;
+                        best = {nx, ny};
+                    }
+            const Point origin{best.x - kOriginMark.at.x, best.y - kOriginMark.at.y};
+            if (PanelInPlace(GameAreaOf(screen, origin))) return origin;
+        }
     return std::nullopt;
 }
 
@@ -142,8 +178,8 @@ void GameLearner::TakeScreen(const PixelImage& area, ShotKind kind,
     for (const CutTemplate& t : CutShot(area, kind, {}).templates) Keep(t.id, t.image, learned);
     std::error_code ignored;
     fs::create_directories(packFolder_.parent_path() / "learned", ignored);
-    tools::WriteBitmap(
-        area, packFolder_.parent_path() / "learned" / (std::string(ShotKindName(kind)) + ".bmp"));
+    SavePicture(area,
+                packFolder_.parent_path() / "learned" / (std::string(ShotKindName(kind)) + ".bmp"));
 }
 
 // The dialogs' marks lie on their buttons, which a new look draws anew: a
@@ -286,7 +322,7 @@ void GameLearner::Keep(int id, const PixelImage& image, std::vector<std::string>
     if (image == LoadCompiledImage(id)) return;
     std::error_code ignored;
     fs::create_directories(packFolder_, ignored);
-    if (tools::WriteBitmap(image, packFolder_ / (std::to_string(id) + ".bmp"))) {
+    if (SavePicture(image, packFolder_ / (std::to_string(id) + ".bmp"))) {
         ++written_;
         learned.push_back("learned picture " + std::to_string(id));
     }
@@ -314,4 +350,4 @@ std::vector<std::string> GameLearner::Missing() const {
     return missing;
 }
 
-}  // namespace dw::cli
+}  // namespace dw::teach

@@ -17,7 +17,7 @@
 
 #include "engine/board_types.h"
 
-namespace dw::cli {
+namespace dw::teach {
 
 struct ShotLabels {
     // Card k (counted from 1 as the file gives it) at index k - 1; its 25
@@ -34,4 +34,4 @@ std::optional<ShotLabels> ParseShotLabels(std::istream& in, std::string& error);
 std::optional<TargetPattern> PatternOfName(std::string_view name);
 std::string_view PatternLabel(TargetPattern pattern);
 
-}  // namespace dw::cli
+}  // namespace dw::teach

@@ -1,4 +1,4 @@
-#include "tools/daubwise-cli/shot_labels.h"
+#include "teach/shot_labels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-namespace dw::cli {
+namespace dw::teach {
 namespace {
 
 // The names of the patterns as the game calls them.
@@ -111,4 +111,4 @@ std::optional<ShotLabels> ParseShotLabels(std::istream& in, std::string& error) 
     return labels;
 }
 
-}  // namespace dw::cli
+}  // namespace dw::teach

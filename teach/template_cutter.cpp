@@ -1,4 +1,4 @@
-#include "tools/daubwise-cli/template_cutter.h"
+#include "teach/template_cutter.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "vision/game_screen.h"
 #include "vision/user_template_pack.h"
 
-namespace dw::cli {
+namespace dw::teach {
 namespace {
 
 constexpr Colour kWhite = 0xFFFFFF;
@@ -400,4 +400,4 @@ Rect AnchorPatchOfArea() {
     return AnchorPatch();
 }
 
-}  // namespace dw::cli
+}  // namespace dw::teach

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/pixel_image.h"
-#include "tools/daubwise-cli/shot_labels.h"
+#include "teach/shot_labels.h"
 
-namespace dw::cli {
+namespace dw::teach {
 
 // The screens a shot may show. Screens that come in several looks name the
 // look: the end-of-round screens and the interludes.
@@ -90,4 +90,4 @@ std::vector<PixelImage> TokenGlyphImages(const PixelImage& gameArea);
 // The logo's patch in game-area coordinates: the anchor picture's place.
 Rect AnchorPatchOfArea();
 
-}  // namespace dw::cli
+}  // namespace dw::teach

@@ -25,9 +25,9 @@
 
 #include "platform/geometry.h"
 #include "platform/pixel_image.h"
-#include "tools/daubwise-cli/template_cutter.h"
+#include "teach/template_cutter.h"
 
-namespace dw::cli {
+namespace dw::teach {
 
 struct LearnQuestion {
     std::string text;
@@ -104,4 +104,4 @@ private:
     int stillLooks_ = 0;
 };
 
-}  // namespace dw::cli
+}  // namespace dw::teach
