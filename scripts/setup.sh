@@ -84,13 +84,16 @@ if ((${#missing[@]})); then
         fi
         as_root=(sudo "${as_root[@]}")
     fi
+    # Another install holding apt's locks (an update in the background) is
+    # waited for, not taken as a failure.
+    wait_for_lock=(-o DPkg::Lock::Timeout=600)
     echo "setup: reading the package lists" >&2
-    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get update -qq "${wait_for_lock[@]}"
     # What apt will bring: the named packages and what they depend on.
     plan="$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null)" || true
     count="$(grep -c '^Inst ' <<<"$plan" || true)"
     echo "setup: installing ${count:-${#missing[@]}} packages for ${missing[*]}" >&2
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${wait_for_lock[@]}" "${missing[@]}" >&2
 fi
 
 # scripts/build-windows.sh only wants the packages.

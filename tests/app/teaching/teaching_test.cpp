@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/window_texts.h"
-#include "controller_fixture.h"
 #include "engine/game_coordinates.h"
 #include "practice/scripted_player.h"
+#include "tests/app/controller_fixture.h"
 
 namespace dw::testing {
 namespace {
