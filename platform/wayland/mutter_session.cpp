@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/wayland/gio_handles.h"
+#include "platform/wayland/stream_place.h"
 
 namespace dw::wayland {
 namespace {
@@ -108,15 +109,8 @@ public:
         CastStream stream;
         stream.nodeId = added.node;
         if (VariantPtr parameters = Property(bus_.get(), kScreenCastName, streamPath_,
-                                             "org.gnome.Mutter.ScreenCast.Stream", "Parameters")) {
-            gint32 x = 0;
-            gint32 y = 0;
-            gint32 width = 0;
-            gint32 height = 0;
-            g_variant_lookup(parameters.get(), "position", "(ii)", &x, &y);
-            g_variant_lookup(parameters.get(), "size", "(ii)", &width, &height);
-            stream.rect = {x, y, x + width, y + height};
-        }
+                                             "org.gnome.Mutter.ScreenCast.Stream", "Parameters"))
+            stream.rect = StreamPlace(parameters.get());
         streams_.push_back(stream);
         return true;
     }

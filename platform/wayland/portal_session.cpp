@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/wayland/gio_handles.h"
+#include "platform/wayland/stream_place.h"
 
 namespace dw::wayland {
 namespace {
@@ -137,13 +138,7 @@ std::vector<CastStream> ReadStreams(GVariant* results) {
         VariantPtr owned(properties);
         CastStream stream;
         stream.nodeId = node;
-        gint32 x = 0;
-        gint32 y = 0;
-        gint32 width = 0;
-        gint32 height = 0;
-        g_variant_lookup(owned.get(), "position", "(ii)", &x, &y);
-        g_variant_lookup(owned.get(), "size", "(ii)", &width, &height);
-        stream.rect = {x, y, x + width, y + height};
+        stream.rect = StreamPlace(owned.get());
         streams.push_back(stream);
     }
     return streams;

@@ -1,7 +1,7 @@
 // A native Wayland window for the backend's tests: it paints a known
 // pattern (PatternPixel) over its whole 600 x 500 client area, without a
-// frame, and writes each button press or release and key press it gets to
-// the file named on its command line, one line each:
+// frame, ten times a second, and writes each button press or release and
+// key press it gets to the file named on its command line, one line each:
 //   press X Y BUTTON | release X Y BUTTON | key KEY CTRL
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTextStream>
+#include <QTimer>
 
 #include "tests/platform_wayland/pattern.h"
 
@@ -66,5 +67,12 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     PatternWindow window(QString::fromLocal8Bit(argv[1]));
     window.show();
+    // Painted again and again, as a browser's page is: the compositor's
+    // screen cast may leave out a frame that comes too soon after the last
+    // (the end of the window's opening animation), and sends the next one
+    // only when something is drawn again.
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.update(); });
+    repaint.start(100);
     return app.exec();
 }
