@@ -1,6 +1,5 @@
 #include "app/game_teaching.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/game_coordinates.h"
@@ -26,9 +25,8 @@ constexpr const char* kPlayToFind =
 constexpr const char* kPlayOn = "Play as usual; Daubwise learns the game's look as you play.";
 constexpr const char* kAnswer = "Answer the question beside the picture.";
 
-Rect Clamp(const Rect& rect, Size screen) {
-    return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, screen.width),
-            std::min(rect.bottom, screen.height)};
+Rect OnScreen(const Rect& rect, Size screen) {
+    return Intersect(rect, {0, 0, screen.width, screen.height});
 }
 
 }  // namespace
@@ -52,16 +50,12 @@ void GameTeaching::OnLook() {
         if (looks_++ % kSearchEveryLooks != 0) return;
         rect = SearchRegion();
     }
-    rect = Clamp(rect, screen);
+    rect = OnScreen(rect, screen);
     if (rect.IsEmpty()) return;
     const bool hadOrigin = learner_.Origin().has_value();
     TakeLines(learner_.Look(platform_.GetScreen().Capture(rect), {rect.left, rect.top}));
     if (!hadOrigin && learner_.Origin()) Show();
-    if (learner_.Question() && !questionShown_) {
-        questionShown_ = true;
-        view_.AskTeachQuestion(learner_.Question()->text, learner_.Question()->picture);
-        Show();
-    }
+    if (!questionShown_ && AskPendingQuestion()) Show();
 }
 
 bool GameTeaching::OnAnswer(const std::string& text) {
@@ -71,12 +65,16 @@ bool GameTeaching::OnAnswer(const std::string& text) {
     TakeLines(learned);
     if (!fits) TakeLines({"\"" + text + "\" does not fit the picture"});
     // Asked again when it did not fit.
-    if (learner_.Question()) {
-        questionShown_ = true;
-        view_.AskTeachQuestion(learner_.Question()->text, learner_.Question()->picture);
-    }
+    AskPendingQuestion();
     Show();
     return fits;
+}
+
+bool GameTeaching::AskPendingQuestion() {
+    if (!learner_.Question()) return false;
+    questionShown_ = true;
+    view_.AskTeachQuestion(learner_.Question()->text, learner_.Question()->picture);
+    return true;
 }
 
 // A press of the left button outside the window, seen between looks: the
@@ -93,9 +91,9 @@ void GameTeaching::TakeLogoClick() {
     logoClick_ = at;
     looks_ = 0;
     // The logo the program knows, near the click, tells the area at once.
-    const Rect near = Clamp({at.x - kLogoReach - 30, at.y - kLogoReach - 30, at.x + kLogoReach + 30,
-                             at.y + kLogoReach + 30},
-                            platform_.GetScreen().ScreenSize());
+    const Rect near = OnScreen({at.x - kLogoReach - 30, at.y - kLogoReach - 30,
+                                at.x + kLogoReach + 30, at.y + kLogoReach + 30},
+                               platform_.GetScreen().ScreenSize());
     if (!near.IsEmpty()) {
         const PixelImage patch = platform_.GetScreen().Capture(near);
         if (const std::optional<Point> origin =

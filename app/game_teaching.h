@@ -42,6 +42,8 @@ public:
 
 private:
     void TakeLogoClick();
+    // Shows the learner's question, if it has one; true when it did.
+    bool AskPendingQuestion();
     void TakeLines(const std::vector<std::string>& lines);
     void Show();
     Rect SearchRegion() const;
