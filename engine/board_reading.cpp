@@ -443,6 +443,7 @@ std::optional<int> CRazurerIdoruBoard::ReadRoundTokens(const CExtBitmap& frame) 
 void CRazurerIdoruBoard::SetDiagnosticsDirectory(const std::filesystem::path& folder) {
     gameScreen_.SetDiagnosticsDirectory(folder);
     tokenGlyphs_.SetDiagnosticsDirectory(folder);
+    debugLog = DebugLog(folder.empty() ? folder : folder / kDebugLogName);
 }
 
 void CRazurerIdoruBoard::ClickGamePoint(Point clickPoint, const Rect& restsOn) {

@@ -94,7 +94,8 @@ public:
     // count with a digit left out would be a wrong one: 18 read as 8).
     std::optional<int> ReadRoundTokens(const CExtBitmap& frame);
     // Where unknown glyphs (the end-of-game number's and the tokens') are
-    // dumped and logged; empty (the default) dumps nothing.
+    // dumped and the debug log is written; empty (the default) writes
+    // nothing.
     void SetDiagnosticsDirectory(const std::filesystem::path& folder);
     bool IsNumberCalled(const CExtBitmap& frame, int number) const;
     // The screen rectangle of the game area (the window's rectangle while
@@ -124,7 +125,8 @@ public:
     void StopPlayThread(bool reset);
     bool PlayThreadRunning() const;
 
-    // Where diagnostics go (nowhere until a path is given).
+    // Where diagnostics go (nowhere until SetDiagnosticsDirectory gives a
+    // folder).
     DebugLog debugLog{std::filesystem::path()};
     // Presses made by the engine, and presses the check right before a press
     // held back because the screen no longer showed what the read saw.

@@ -4,11 +4,23 @@
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
 
 namespace dw {
+namespace {
+
+// Several parts of a run keep a log on the same file (the pack loader, the
+// play step, the glyph dump); the run's first line, whichever part writes
+// it, is the one that clears the file. Lines from the play thread and the
+// window's thread go through the same lock.
+std::mutex logMutex;
+std::set<std::filesystem::path> startedFiles;
+
+}  // namespace
 
 DebugLog::DebugLog(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -23,9 +35,9 @@ void DebugLog::WriteDebugLog(const char* format, ...) {
     if (length < 0) return;
     line.resize(std::min(static_cast<std::size_t>(length), line.size() - 1));
 
+    const std::lock_guard lock(logMutex);
     std::error_code ignored;
-    if (!started_) {
-        started_ = true;
+    if (startedFiles.insert(std::filesystem::absolute(file_, ignored).lexically_normal()).second) {
         std::filesystem::remove(file_, ignored);
         if (file_.has_parent_path())
             std::filesystem::create_directories(file_.parent_path(), ignored);

@@ -16,14 +16,15 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
     // Formats one line (printf-style, at most 65,535 characters) and appends
-    // it with a line break. The first line this log writes first deletes the
-    // file, so the log holds one run only. A log that cannot be written is
-    // skipped silently: diagnostics must never disturb the program.
+    // it with a line break. The first line the process writes to a file
+    // first deletes it, so the log holds one run only; later lines, from this
+    // log or any other on the same file, are appended. A log that cannot be
+    // written is skipped silently: diagnostics must never disturb the
+    // program.
     [[gnu::format(printf, 2, 3)]] void WriteDebugLog(const char* format, ...);
 
 private:
     std::filesystem::path file_;
-    bool started_ = false;
 };
 
 }  // namespace dw

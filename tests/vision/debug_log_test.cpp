@@ -1,6 +1,7 @@
 #include "vision/debug_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -32,14 +33,32 @@ protected:
 
 TEST_F(DebugLogTest, FirstLineOfARunReplacesTheOldLogThenLinesAreAppended) {
     const auto file = folder_ / kDebugLogName;
-    {
-        DebugLog earlierRun(file);
-        earlierRun.WriteDebugLog("old %d", 1);
+    // The earlier run is another process.
+    const pid_t earlierRun = ::fork();
+    ASSERT_GE(earlierRun, 0);
+    if (earlierRun == 0) {
+        DebugLog(file).WriteDebugLog("old %d", 1);
+        ::_exit(0);
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(earlierRun, &status, 0), earlierRun);
+    ASSERT_EQ(Read(file), "old 1\n");
+
     DebugLog log(file);
     log.WriteDebugLog("case 0x%x: return 'new lett %d' ; %s", 0xABCDEFu, 2, ",1,0,-1");
     log.WriteDebugLog("second");
     EXPECT_EQ(Read(file), "case 0xabcdef: return 'new lett 2' ; ,1,0,-1\nsecond\n");
+}
+
+TEST_F(DebugLogTest, AnotherLogOnTheSameFileKeepsTheRunsEarlierLines) {
+    // The pack loader writes first, the play step later, each with its own log.
+    const auto file = folder_ / kDebugLogName;
+    DebugLog packLoader(file);
+    packLoader.WriteDebugLog("pack: skipped %s", "1234.bmp");
+    DebugLog playStep(folder_ / "." / kDebugLogName);
+    playStep.WriteDebugLog("screen copies: %s", "reuse stopped");
+    packLoader.WriteDebugLog("last");
+    EXPECT_EQ(Read(file), "pack: skipped 1234.bmp\nscreen copies: reuse stopped\nlast\n");
 }
 
 TEST_F(DebugLogTest, CutsALineAtTheBufferSize) {

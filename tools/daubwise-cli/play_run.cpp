@@ -32,9 +32,6 @@ void PlayOnDesktop(Platform& platform, const Options& options, std::uint32_t msP
     board.alwaysPlayAgain = true;
     board.playInterval = options.playSpeedMs;
     board.autoPlay = true;
-    if (!options.settingsFolder.empty()) {
-        board.debugLog = DebugLog(std::filesystem::path(options.settingsFolder) / kDebugLogName);
-    }
     const std::uint32_t start = clock.TickCount();
     const std::uint64_t allowed =
         static_cast<std::uint64_t>(msPerGameAllowed) * static_cast<unsigned>(options.games);
