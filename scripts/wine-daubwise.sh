@@ -6,6 +6,7 @@
 # runs the Wine server and the X display.
 #   wine_daubwise_plays     two games of the practice table, from Start to Stop
 #   wine_daubwise_options   Options > Program options..., play speed, OK
+#   wine_daubwise_teaches   Options > Teach the game... beside the table's other look
 
 # The skin's height and where the buttons sit on it (skin pixels).
 wine_skin_height=328
@@ -162,6 +163,51 @@ wine_daubwise_options() {
         return 1
     fi
     say "the settings file holds PlaySpeed=$speed"
+}
+
+# Options > Teach the game... while the table shows its other look: the
+# panel opens, the learner writes pictures of that look into the pack beside
+# the portable settings file, and Esc into the panel ends teaching.
+wine_daubwise_teaches() {
+    say "daubwise.exe: Options > Teach the game... beside the table's other look"
+    local referee="$work/referee-teach.txt" pack="$work/bin/bitmaps"
+    rm -rf "$pack"
+    wine "$practice" --referee "Z:$referee" --seed "$seed" --pace quick --cards 1 --theme alt \
+        >"$work/practice-teach.out" 2>"$work/practice-teach.err" &
+    local table=$! verdict=0
+    if ! wait_for 600 test -s "$referee"; then
+        say "the practice table did not show"
+        verdict=1
+    fi
+    ((verdict == 0)) && { _wine_daubwise_start || verdict=1; }
+    if ((verdict == 0)); then
+        _wine_keys alt+o
+        sleep 0.5
+        xdotool key t
+        if ! wait_for 100 bash -c "xdotool search --onlyvisible --name '^Teach the game$' | grep -q ."; then
+            say "the teaching panel did not open"
+            verdict=1
+        elif ! wait_for 1800 bash -c "(( \$(find '$pack' -name '*.bmp' 2>/dev/null | wc -l) >= 20 ))"; then
+            say "the learner wrote $(find "$pack" -name '*.bmp' 2>/dev/null | wc -l) pictures, expected 20"
+            verdict=1
+        else
+            say "the learner wrote $(find "$pack" -name '*.bmp' | wc -l) pictures of the other look"
+            [[ -n $shots ]] && import -window root "$shots/windows-teach-panel.png"
+            local panel
+            panel="$(xdotool search --onlyvisible --name '^Teach the game$' | head -n1)"
+            xdotool mousemove --window "$panel" 20 20 click 1
+            sleep 0.3
+            xdotool key Escape
+            if ! wait_for 100 bash -c "! xdotool search --onlyvisible --name '^Teach the game$' | grep -q ."; then
+                say "Esc did not end teaching"
+                verdict=1
+            fi
+        fi
+        _wine_daubwise_close || verdict=1
+    fi
+    kill "$table" 2>/dev/null || true
+    wait "$table" 2>/dev/null || true
+    return $verdict
 }
 
 # Wine puts the shortcut of a per-machine package into the user's Start

@@ -140,7 +140,8 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 # shellcheck source=scripts/wine-daubwise.sh
 source "$repo/scripts/wine-daubwise.sh"
-for check in wine_daubwise_plays wine_daubwise_options wine_daubwise_tray wine_daubwise_installer; do
+for check in wine_daubwise_plays wine_daubwise_options wine_daubwise_teaches wine_daubwise_tray \
+    wine_daubwise_installer; do
     if "$check"; then
         passed=$((passed + 1))
     else

@@ -51,6 +51,7 @@ TEST(Menus, MenuBarHasOptionsRoomsAndHelpWithTheirItems) {
     EXPECT_EQ(Entries(bar), (std::vector<MenuEntry>{{L"&Options"}, {L"&Rooms"}, {L"&Help"}}));
     EXPECT_EQ(Entries(GetSubMenu(bar, 0)),
               (std::vector<MenuEntry>{{L"&Program options...", kCommandOptions},
+                                      {L"&Teach the game...", kCommandTeach},
                                       {},
                                       {L"Request a feature", kCommandRequestFeature}}));
     EXPECT_EQ(Entries(GetSubMenu(bar, 2)),

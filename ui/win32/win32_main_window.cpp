@@ -90,6 +90,13 @@ Win32MainWindow::Win32MainWindow(Platform& platform, CConfig config, WindowExtra
     SetWindowPos(window, nullptr, work.right - (frame.right - frame.left) - kWorkAreaMargin,
                  work.top + kWorkAreaMargin, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    teachPanel_ = std::make_unique<TeachPanel>(window);
+    teachPanel_->answered = [this](const std::string& text) {
+        if (controller_) controller_->OnTeachAnswer(text);
+    };
+    teachPanel_->closed = [this] {
+        if (controller_) controller_->OnTeachClosed();
+    };
     controller_ =
         std::make_unique<CRazurerIdoruDlg>(platform, *this, timers_, std::move(config), extras);
     controller_->OnInitDialog();
@@ -99,10 +106,15 @@ Win32MainWindow::~Win32MainWindow() {
     // The play thread stops before anything it paints or posts to goes.
     if (controller_) controller_->OnClose();
     postTarget_ = nullptr;
+    teachPanel_.reset();
     buttons_.clear();
     boardView_.reset();
     window_.reset();
     controller_.reset();
+}
+
+bool Win32MainWindow::IsDialogMessageFor(MSG& message) {
+    return teachPanel_ && teachPanel_->IsDialogMessageFor(message);
 }
 
 void Win32MainWindow::Show(int showCommand) {

@@ -20,6 +20,7 @@
 #include "platform/win32/win32_handles.h"
 #include "ui/win32/gdi_board_painter.h"
 #include "ui/win32/picture_button.h"
+#include "ui/win32/teach_panel.h"
 #include "ui/win32/win32_timer_service.h"
 
 namespace dw::win32 {
@@ -50,6 +51,9 @@ public:
     void Show(int showCommand);
     // The keyboard shortcuts (Esc closes); for the message loop.
     HACCEL Accelerators() const { return accelerators_; }
+    // Tab, Enter and Esc in the teaching panel; for the message loop.
+    bool IsDialogMessageFor(MSG& message);
+    TeachPanel& TeachingPanel() { return *teachPanel_; }
     const std::wstring& StatusText(int pane) const { return paneText_.at(pane); }
     PictureButton& Button(int buttonId) { return *buttons_.at(buttonId); }
     HWND BoardView() const { return boardView_.get(); }
@@ -77,6 +81,7 @@ public:
     void MoveWindow(Point topLeft) override;
     void OpenUrl(const std::string& url) override;
     void SetWaitCursor(bool waiting) override;
+    TeachView* Teaching() override { return teachPanel_.get(); }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -96,6 +101,7 @@ private:
     std::atomic<HWND> postTarget_{nullptr};
     WindowHandle boardView_;
     std::map<int, std::unique_ptr<PictureButton>> buttons_;
+    std::unique_ptr<TeachPanel> teachPanel_;
     std::unique_ptr<CRazurerIdoruDlg> controller_;
     GdiBoardPainter boardPainter_;
     GdiPictures pictures_;

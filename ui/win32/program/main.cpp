@@ -25,7 +25,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
 
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (extras.IsDialogMessageFor(message)) continue;
+        if (extras.IsDialogMessageFor(message) || window.IsDialogMessageFor(message)) continue;
         if (TranslateAcceleratorW(window.Handle(), window.Accelerators(), &message) != 0) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
