@@ -166,12 +166,13 @@ wine_daubwise_options() {
 }
 
 # Options > Teach the game... while the table shows its other look: the
-# panel opens, the learner writes pictures of that look into the pack beside
-# the portable settings file, and Esc into the panel ends teaching.
+# panel opens, the learner finds the game and writes pictures of that look
+# into the pack beside the portable settings file (nobody plays here, so
+# only the first few), and Esc into the panel ends teaching.
 wine_daubwise_teaches() {
     say "daubwise.exe: Options > Teach the game... beside the table's other look"
-    local referee="$work/referee-teach.txt" pack="$work/bin/bitmaps"
-    rm -rf "$pack"
+    local referee="$work/referee-teach.txt"
+    rm -rf "$work/bin/bitmaps"
     wine "$practice" --referee "Z:$referee" --seed "$seed" --pace quick --cards 1 --theme alt \
         >"$work/practice-teach.out" 2>"$work/practice-teach.err" &
     local table=$! verdict=0
@@ -187,11 +188,11 @@ wine_daubwise_teaches() {
         if ! wait_for 100 bash -c "xdotool search --onlyvisible --name '^Teach the game$' | grep -q ."; then
             say "the teaching panel did not open"
             verdict=1
-        elif ! wait_for 1800 bash -c "(( \$(find '$pack' -name '*.bmp' 2>/dev/null | wc -l) >= 20 ))"; then
-            say "the learner wrote $(find "$pack" -name '*.bmp' 2>/dev/null | wc -l) pictures, expected 20"
+        elif ! wait_for 1800 _wine_pack_holds 3; then
+            say "the learner wrote $(_wine_pack_count) pictures, expected 3"
             verdict=1
         else
-            say "the learner wrote $(find "$pack" -name '*.bmp' | wc -l) pictures of the other look"
+            say "the learner wrote $(_wine_pack_count) pictures of the other look"
             [[ -n $shots ]] && import -window root "$shots/windows-teach-panel.png"
             local panel
             panel="$(xdotool search --onlyvisible --name '^Teach the game$' | head -n1)"
@@ -209,6 +210,12 @@ wine_daubwise_teaches() {
     wait "$table" 2>/dev/null || true
     return $verdict
 }
+
+_wine_pack_count() {
+    local files=("$work"/bin/bitmaps/*.bmp)
+    [[ -e ${files[0]} ]] && echo "${#files[@]}" || echo 0
+}
+_wine_pack_holds() { (($(_wine_pack_count) >= $1)); }
 
 # Wine puts the shortcut of a per-machine package into the user's Start
 # menu, Windows into the common one.

@@ -11,9 +11,11 @@
 # the referee's with no wrong click, and the settings file holds the new
 # play speed.
 #
-#   scripts/wine-tests.sh [--seed N] [--shots DIR]
+#   scripts/wine-tests.sh [--seed N] [--shots DIR] [--check NAME]
 #
-# --shots DIR keeps a screenshot of daubwise.exe beside the practice table.
+# --shots DIR keeps a screenshot of daubwise.exe beside the practice table
+# (and of its teaching panel). --check NAME runs only that check of
+# daubwise.exe (scripts/wine-daubwise.sh lists them), for work on one.
 #
 # Uses the build of scripts/build-windows.sh (DAUBWISE_WINDOWS_BUILD_DIR,
 # default build-windows/) and a Wine prefix of its own in it, made once.
@@ -30,11 +32,13 @@ cli="$build_dir/tools/daubwise-cli/daubwise-cli.exe"
 seed=7
 games=2
 shots=""
+only=""
 while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
         --shots) shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
-        *) echo "usage: $0 [--seed N] [--shots DIR]" >&2; exit 2 ;;
+        --check) only="$2"; shift 2 ;;
+        *) echo "usage: $0 [--seed N] [--shots DIR] [--check NAME]" >&2; exit 2 ;;
     esac
 done
 
@@ -94,44 +98,46 @@ fi
 passed=0
 failed=0
 
-for test in "${tests[@]}"; do
-    name="$(basename "$test" .exe)"
-    say "$name"
-    if wine "$test" --gtest_color=no >"$work/$name.log" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        say "FAIL: $name"
+if [[ -z $only ]]; then
+    for test in "${tests[@]}"; do
+        name="$(basename "$test" .exe)"
+        say "$name"
+        if wine "$test" --gtest_color=no >"$work/$name.log" 2>&1; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+            say "FAIL: $name"
+        fi
+        grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) *\]|Failure|Expected|Which is|Value of|Actual' \
+            "$work/$name.log" >&2 || true
+    done
+
+    say "two games of the practice table"
+    referee="$work/referee.txt"
+    wine "$practice" --referee "Z:$referee" --seed "$seed" --pace quick \
+        >"$work/practice.out" 2>"$work/practice.err" &
+    # The referee file appears with the table's first frame.
+    if ! wait_for 600 test -s "$referee"; then
+        say "the practice table did not show: $(cat "$work/practice.err")"
+        echo "wine-tests: $passed passed, $((failed + 1)) failed"
+        exit 1
     fi
-    grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) *\]|Failure|Expected|Which is|Value of|Actual' \
-        "$work/$name.log" >&2 || true
-done
 
-say "two games of the practice table"
-referee="$work/referee.txt"
-wine "$practice" --referee "Z:$referee" --seed "$seed" --pace quick \
-    >"$work/practice.out" 2>"$work/practice.err" &
-# The referee file appears with the table's first frame.
-if ! wait_for 600 test -s "$referee"; then
-    say "the practice table did not show: $(cat "$work/practice.err")"
-    echo "wine-tests: $passed passed, $((failed + 1)) failed"
-    exit 1
-fi
+    status=0
+    wine "$cli" play --desktop win32 --games "$games" --referee "Z:$referee" \
+        >"$work/summary.txt" 2>"$work/cli.err" || status=$?
+    summary="$(tr -d '\r' <"$work/summary.txt")"
+    say "daubwise-cli.exe: $summary (exit $status)"
+    # The table keeps its tally in the file before each frame shows a change.
+    final="$(cat "$referee")"
+    say "referee: $final"
 
-status=0
-wine "$cli" play --desktop win32 --games "$games" --referee "Z:$referee" \
-    >"$work/summary.txt" 2>"$work/cli.err" || status=$?
-summary="$(tr -d '\r' <"$work/summary.txt")"
-say "daubwise-cli.exe: $summary (exit $status)"
-# The table keeps its tally in the file before each frame shows a change.
-final="$(cat "$referee")"
-say "referee: $final"
-
-if ! judge_play wine-tests-e2e "$games" "$status" "$summary" "$final" "$work/practice.err"; then
-    tail -5 "$work/cli.err" >&2 || true
-    failed=$((failed + 1))
-else
-    passed=$((passed + 1))
+    if ! judge_play wine-tests-e2e "$games" "$status" "$summary" "$final" "$work/practice.err"; then
+        tail -5 "$work/cli.err" >&2 || true
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
 fi
 
 # The practice table again, for daubwise.exe: the first one (and all else of
@@ -140,8 +146,10 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 # shellcheck source=scripts/wine-daubwise.sh
 source "$repo/scripts/wine-daubwise.sh"
-for check in wine_daubwise_plays wine_daubwise_options wine_daubwise_teaches wine_daubwise_tray \
-    wine_daubwise_installer; do
+checks=(wine_daubwise_plays wine_daubwise_options wine_daubwise_teaches wine_daubwise_tray
+    wine_daubwise_installer)
+[[ -n $only ]] && checks=("$only")
+for check in "${checks[@]}"; do
     if "$check"; then
         passed=$((passed + 1))
     else

@@ -9,7 +9,9 @@
 namespace dw::win32 {
 namespace {
 
-constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Without WS_CLIPCHILDREN: the question's group box paints only its frame,
+// the panel paints what lies inside it.
+constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
 // The layout at 96 dots per inch: a column of texts and lists, and below
 // it, while a question is open, the picture with the question beside it.
@@ -172,7 +174,8 @@ void TeachPanel::Layout() {
     KeepOnScreen();
 }
 
-// Opened beside the main window, on the side with room; a panel grown by a
+// Opened below the main window, right edges in line: the main window
+// stands beside the game, so the panel covers neither. A panel grown by a
 // question moves to stay whole in the work area.
 void TeachPanel::KeepOnScreen() {
     RECT frame{};
@@ -189,8 +192,8 @@ void TeachPanel::KeepOnScreen() {
     if (!placed_ && owner_ != nullptr) {
         RECT main{};
         GetWindowRect(owner_, &main);
-        x = main.left - width >= work.left ? main.left - width : main.right;
-        y = main.top;
+        x = main.right - width;
+        y = main.bottom;
         placed_ = true;
     }
     x = std::clamp(x, static_cast<int>(work.left),
