@@ -109,6 +109,15 @@ TEST_F(TeachPanelTest, AQuestionGrowsThePanelAndEnterSendsTheTrimmedAnswer) {
     RECT grown{};
     GetWindowRect(panel_.Handle(), &grown);
     EXPECT_GT(grown.bottom - grown.top, before.bottom - before.top);
+    // Inside the question's frame, below the answer line, the screen shows
+    // the panel's face (the frame itself paints none).
+    UpdateWindow(panel_.Handle());
+    RECT answerLine{};
+    GetWindowRect(GetDlgItem(panel_.Handle(), IDC_TEACH_ANSWER), &answerLine);
+    const HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, answerLine.left + 4, answerLine.bottom + 40),
+              GetSysColor(COLOR_BTNFACE));
+    ReleaseDC(nullptr, screen);
 
     // Enter on an empty line sends nothing; the question stays.
     EXPECT_TRUE(TypeKey(panel_, IDC_TEACH_ANSWER, VK_RETURN));
