@@ -51,6 +51,8 @@ e2e_begin wayland-e2e
 source "$repo/scripts/x11-desktop.sh"
 # shellcheck source=scripts/wayland-desktop.sh
 source "$repo/scripts/wayland-desktop.sh"
+# shellcheck source=scripts/browser/wayland-firefox.sh
+source "$repo/scripts/browser/wayland-firefox.sh"
 require_programs "${wayland_desktop_programs[@]}"
 require_built "$practice" "$cli"
 [[ $session == mutter ]] || require_built "$answer"
@@ -98,13 +100,8 @@ phase_firefox() {
     local started=$SECONDS
     local referee="$work/firefox-referee.txt"
     # Paused on its Resume dialog until Daubwise clicks it.
-    "$practice" --serve --wait-for-player --pace quick --referee "$referee" --seed "$seed" \
-        "${cards[@]}" >"$work/practice.out" 2>"$work/practice.err" &
-    practice_pid=$!
-    pids+=("$practice_pid")
-    wait_for 100 grep -q "http://" "$work/practice.out" || fail "the table is not served"
-    local url
-    url="$(grep -o 'http://[^ ]*' "$work/practice.out" | head -n1)"
+    serve_practice_table "$practice" --wait-for-player --pace quick --referee "$referee" \
+        --seed "$seed" "${cards[@]}"
 
     # daubwise-cli first, with settings of its own so that the portal asks
     # again: its dialog is answered before the page is on the screen, whose
@@ -118,12 +115,7 @@ phase_firefox() {
         "$answer" share >"$work/answer.out" 2>"$work/answer.err" ||
             fail "the portal's dialog was not answered"
     fi
-    mkdir -p "$work/firefox-profile"
-    cp "$repo/scripts/browser/firefox-user.js" "$work/firefox-profile/user.js"
-    MOZ_ENABLE_WAYLAND=1 firefox-esr --no-remote --profile "$work/firefox-profile" \
-        --width 1000 --height 820 "$url" >"$work/firefox.log" 2>&1 &
-    local firefox_pid=$!
-    pids+=("$firefox_pid")
+    start_wayland_firefox "$url" 1000 820
     # Daubwise's first click is the one on the Resume dialog; a daubwise-cli
     # that ended before it has said why.
     clicked_or_ended() { grep -qE 'clicks=[1-9]' "$referee" || ! kill -0 "$cli_pid"; }
