@@ -79,9 +79,14 @@ wait_for 100 drawn_at 240x390+1000+0 || fail "Daubwise's window did not show bes
 # Firefox at the corner: the game area lies where the page puts it then.
 left="$(game_left)"
 [[ -n $left ]] && ((left < 400)) || fail "Firefox was not placed at the corner (the game at x $left)"
-# Well into the round: the called numbers and the hints on the board.
-sleep 12
-shoot "$work/screen.png" || fail "no screenshot: $(cat "$work/cli.err")"
+# Well into a round: the called numbers and the hints on the board, taken
+# right after Daubwise has read the board there.
+sleep 10
+board_shot() {
+    "$cli" read --desktop wayland --wayland-session mutter --settings-folder "$work/settings" \
+        2>/dev/null | grep -qx "screen: board" && shoot "$work/screen.png"
+}
+wait_for 100 board_shot || fail "no screenshot of the board: $(cat "$work/cli.err")"
 # The two windows: Firefox's 1000 x 820 at the corner and Daubwise's on its right.
 convert "$work/screen.png" -crop 1240x828+0+0 +repage "$output"
 say "saved $output (the game at x $left)"
