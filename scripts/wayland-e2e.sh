@@ -121,7 +121,7 @@ phase_firefox() {
     clicked_or_ended() { grep -qE 'clicks=[1-9]' "$referee" || ! kill -0 "$cli_pid"; }
     wait_for 1200 clicked_or_ended && grep -qE 'clicks=[1-9]' "$referee" || {
         tail -n 20 "$work/firefox.log" >&2
-        fail "Daubwise did not find the game in Firefox"
+        fail "daubwise-cli did not play the game in Firefox"
     }
     local status=0
     wait "$cli_pid" || status=$?
