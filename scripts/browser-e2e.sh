@@ -83,12 +83,8 @@ start_x11_desktop
 say "display $DISPLAY"
 
 referee="$work/referee.txt"
-"$practice" --serve --wait-for-player --referee "$referee" --seed "$seed" --ball-ms "$ball_ms" \
-    >"$work/practice.out" 2>"$work/practice.err" &
-practice_pid=$!
-pids+=("$practice_pid")
-wait_for 100 grep -q "http://" "$work/practice.out" || fail "the table is not served"
-url="$(grep -o 'http://[^ ]*' "$work/practice.out" | head -n1)"
+serve_practice_table "$practice" --wait-for-player --referee "$referee" --seed "$seed" \
+    --ball-ms "$ball_ms"
 say "the table is at $url"
 
 # The browser window leaves room on its right for Daubwise's.

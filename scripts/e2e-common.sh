@@ -53,3 +53,18 @@ require_built() {
         [[ -x $program ]] || fail "$program is not built"
     done
 }
+
+# Serves the practice table with daubwise-practice on the loopback address;
+# the arguments go to it (--referee FILE, --seed N, ...). Sets `practice_pid`
+# (added to `pids`; its output in $work/practice.out and .err) and `url`, the
+# page's address.
+#   serve_practice_table PRACTICE ARGUMENTS...
+serve_practice_table() {
+    local program="$1"
+    shift
+    "$program" --serve "$@" >"$work/practice.out" 2>"$work/practice.err" &
+    practice_pid=$!
+    pids+=("$practice_pid")
+    wait_for 100 grep -q "http://" "$work/practice.out" || fail "the table is not served"
+    url="$(grep -o 'http://[^ ]*' "$work/practice.out" | head -n1)"
+}

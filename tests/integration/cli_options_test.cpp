@@ -60,6 +60,13 @@ TEST(CliOptions, CutTakesShotsAndItsOwnOptions) {
     const auto alt = ParseOptions({"play", "--desktop", "virtual", "--theme", "alt"}, error);
     ASSERT_TRUE(alt) << error;
     EXPECT_EQ(alt->theme, practice::Theme::Alt);
+
+    const auto shot = ParseOptions(
+        {"screenshot", "--desktop", "wayland", "screen.png", "--wayland-session", "mutter"}, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->command, Command::Screenshot);
+    EXPECT_EQ(shot->screenshotFile, "screen.png");
+    EXPECT_EQ(shot->waylandSession, "mutter");
 }
 
 TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
@@ -79,6 +86,11 @@ TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
         {"cut", "shot.png"},                                  // no screen kind
         {"cut", "--screen", "board-3", "--origin", "12", "shot.png"},
         {"cut", "--screen", "board-3", "--origin", "-1,5", "shot.png"},
+        {"screenshot", "--desktop", "x11"},  // no file
+        {"screenshot", "--desktop", "x11", "a.png", "b.png"},
+        {"screenshot", "--desktop", "virtual", "a.png"},  // no screen to copy
+        {"screenshot", "a.png"},                          // no desktop
+        {"read", "--desktop", "x11", "a.png"},            // screenshot's file only
     };
     for (const auto& arguments : bad) {
         std::string error;

@@ -22,6 +22,9 @@ using namespace dw;
 
 constexpr auto kDialogWait = std::chrono::seconds(60);
 constexpr auto kPoll = std::chrono::milliseconds(200);
+// How many times the switch is looked at after a click before it is taken
+// as still off: some three seconds.
+constexpr int kSwitchLooks = 15;
 
 // The accent blue of GNOME's suggested buttons and switched-on switches.
 bool IsAccentBlue(PixelImage::Pixel pixel) {
@@ -111,14 +114,22 @@ int main(int argc, char** argv) {
     }
     // "Allow remote interaction" is off until switched on; the switch turns
     // blue once it is on (the click may land before the dialog takes input:
-    // then again).
+    // then again). A loaded machine may draw the switch late, and the cast
+    // may hold back the picture of a change that came right after another:
+    // the switch is watched a while, the pointer moving over it so that the
+    // dialog draws again, before it is clicked again, since a second click
+    // would turn it off.
     const Point toggleAt{shareAt.x - 23, shareAt.y + 200};
     const Rect toggleArea{toggleAt.x - 30, toggleAt.y - 20, toggleAt.x + 30, toggleAt.y + 20};
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (!BlueBox(ScreenNow(*platform), toggleArea).IsEmpty()) break;
-        Click(*platform, toggleAt);
-        platform->GetClock().Sleep(500);
-    }
+    const auto switchedOn = [&] {
+        for (int look = 0; look < kSwitchLooks; ++look) {
+            if (!BlueBox(ScreenNow(*platform), toggleArea).IsEmpty()) return true;
+            platform->GetInput().MoveCursor({toggleAt.x + (look % 2 == 0 ? 3 : -3), toggleAt.y});
+            std::this_thread::sleep_for(kPoll);
+        }
+        return false;
+    };
+    while (std::chrono::steady_clock::now() < deadline && !switchedOn()) Click(*platform, toggleAt);
     Click(*platform, shareAt);
     return 0;
 }

@@ -10,6 +10,7 @@ const char* const kUsage =
     "       daubwise-cli play --desktop virtual|x11|wayland|win32 [--games N] [--cards 1|3|6]\n"
     "                         [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
+    "       daubwise-cli screenshot --desktop x11|wayland|win32 FILE.png\n"
     "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
     "                        [--report] [--verbose] [SHOT...]\n"
     "       daubwise-cli pack-status\n"
@@ -31,6 +32,8 @@ const char* const kUsage =
     "portal's screen cast and remote desktop (it asks once for permission);\n"
     "--wayland-session mutter talks to GNOME Mutter directly instead.\n"
     "--desktop win32 does the same on the Windows desktop (daubwise-cli.exe).\n"
+    "screenshot writes the whole screen as Daubwise sees it into a PNG file\n"
+    "(on Wayland, the monitor it is given to watch).\n"
     "\n"
     "cut   cuts the templates that screenshots (BMP or PNG) of the game hold into\n"
     "      the template pack (bitmaps/ in the settings folder, or --pack DIR).\n"
@@ -74,6 +77,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         options.command = Command::Read;
     } else if (arguments[0] == "play") {
         options.command = Command::Play;
+    } else if (arguments[0] == "screenshot") {
+        options.command = Command::Screenshot;
     } else if (arguments[0] == "cut") {
         options.command = Command::Cut;
     } else if (arguments[0] == "pack-status") {
@@ -101,6 +106,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         }
         if (options.command == Command::Cut && !name.starts_with("--")) {
             options.shots.push_back(name);
+            continue;
+        }
+        if (options.command == Command::Screenshot && !name.starts_with("--")) {
+            if (!options.screenshotFile.empty()) {
+                error = "screenshot writes one file";
+                return std::nullopt;
+            }
+            options.screenshotFile = name;
             continue;
         }
         if (i + 1 >= arguments.size()) {
@@ -167,6 +180,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         }
     }
     const bool onDesktop = options.command == Command::Read || options.command == Command::Play ||
+                           options.command == Command::Screenshot ||
                            options.command == Command::Learn;
     if (options.command == Command::Cut && !options.shots.empty() && options.screenKind.empty()) {
         error = "cut needs --screen KIND for its shots";
@@ -175,6 +189,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
     if (onDesktop && !desktopGiven) {
         error = "--desktop virtual|x11|wayland|win32 is required";
         return std::nullopt;
+    }
+    if (options.command == Command::Screenshot) {
+        if (options.screenshotFile.empty()) {
+            error = "screenshot needs the file to write";
+            return std::nullopt;
+        }
+        if (options.desktop == Desktop::Virtual) {
+            error = "screenshot copies a real desktop: --desktop x11|wayland|win32";
+            return std::nullopt;
+        }
     }
     return options;
 }

@@ -12,7 +12,7 @@
 
 namespace dw::cli {
 
-enum class Command { Read, Play, Cut, PackStatus, Learn, Help };
+enum class Command { Read, Play, Screenshot, Cut, PackStatus, Learn, Help };
 enum class Desktop { Virtual, X11, Wayland, Win32 };
 
 struct Options {
@@ -33,6 +33,8 @@ struct Options {
     // wayland: "portal" (the desktop portal) or "mutter" (GNOME Mutter's
     // own remote desktop, no dialog).
     std::string waylandSession = "portal";
+    // screenshot: the PNG file the screen is written to.
+    std::string screenshotFile;
 
     // cut: the screenshots, the screen they show, the game area's corner in
     // them (found through the anchor when not given), the labels file, the

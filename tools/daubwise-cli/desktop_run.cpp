@@ -3,6 +3,7 @@
 #include "practice/referee_report.h"
 #include "tools/daubwise-cli/play_run.h"
 #include "tools/daubwise-cli/read_run.h"
+#include "tools/daubwise-cli/screen_save.h"
 
 namespace dw::cli {
 namespace {
@@ -15,6 +16,8 @@ constexpr std::uint32_t kMsPerGameAllowed = 10 * 60 * 1000;
 
 int RunOnDesktop(Platform& platform, const Options& options, std::ostream& out, std::ostream& err) {
     if (options.command == Command::Read) return ReadOnDesktop(platform, out, err);
+    if (options.command == Command::Screenshot)
+        return SaveScreen(platform, options.screenshotFile, err);
 
     PlaySummary summary;
     PlayOnDesktop(platform, options, kMsPerGameAllowed, err, summary);

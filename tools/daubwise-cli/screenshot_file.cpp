@@ -47,11 +47,39 @@ PixelImage DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error)
         }
     return picture;
 }
+
+bool EncodePng(const PixelImage& picture, const std::filesystem::path& file, std::string& error) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(picture.Width()) *
+                static_cast<std::size_t>(picture.Height()) * 3);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const PixelImage::Pixel p = picture.At(x, y);
+            rgb.push_back(static_cast<std::uint8_t>(p >> 16));
+            rgb.push_back(static_cast<std::uint8_t>(p >> 8));
+            rgb.push_back(static_cast<std::uint8_t>(p));
+        }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.Width());
+    image.height = static_cast<png_uint_32>(picture.Height());
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, file.string().c_str(), 0, rgb.data(), 0, nullptr)) {
+        error = image.message;
+        return false;
+    }
+    return true;
+}
 #else
 // The Windows build is made without libpng (MinGW has none here).
 PixelImage DecodePng(const std::vector<std::uint8_t>&, std::string& error) {
     error = "a PNG file, which this build cannot read; save the shot as BMP";
     return {};
+}
+
+bool EncodePng(const PixelImage&, const std::filesystem::path&, std::string& error) {
+    error = "this build cannot write PNG files";
+    return false;
 }
 #endif
 
@@ -74,6 +102,15 @@ PixelImage ReadScreenshot(const std::filesystem::path& file, std::string& error)
         return {};
     }
     return bmp.ToPlatformBitmap();
+}
+
+bool WriteScreenshot(const PixelImage& picture, const std::filesystem::path& file,
+                     std::string& error) {
+    if (picture.IsEmpty()) {
+        error = "the picture is empty";
+        return false;
+    }
+    return EncodePng(picture, file, error);
 }
 
 }  // namespace dw::cli

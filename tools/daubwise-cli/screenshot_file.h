@@ -12,4 +12,9 @@ namespace dw::cli {
 // with `error` saying why when the file cannot be read.
 PixelImage ReadScreenshot(const std::filesystem::path& file, std::string& error);
 
+// Writes `picture` as a PNG file; false with `error` saying why when it
+// cannot (a build without libpng writes none).
+bool WriteScreenshot(const PixelImage& picture, const std::filesystem::path& file,
+                     std::string& error);
+
 }  // namespace dw::cli
