@@ -103,7 +103,8 @@ void CRazurerIdoruDlg::OnInitDialog() {
     board_.EnsureGameWindow();
     if (!placeGiven_) PlaceWindow(true);
     ShowEngineStatus();
-    timers_.SetTimer(kTimerMonitor, kMonitorIntervalMs);
+    // A desktop that refused Daubwise has nothing to watch.
+    if (platform_.Refusal().empty()) timers_.SetTimer(kTimerMonitor, kMonitorIntervalMs);
     timers_.SetTimer(kTimerKeepFront, kKeepFrontIntervalMs);
     if (extras_ && !platform_.GetInput().IsKeyDown(Key::Control)) extras_->StartTicker();
 }
@@ -253,7 +254,7 @@ void CRazurerIdoruDlg::OnUrlNotOpened(const std::string& url) {
 
 void CRazurerIdoruDlg::OnTeach() {
     TeachView* panel = view_.Teaching();
-    if (!panel || teaching_) return;
+    if (!panel || teaching_ || SaidRefused()) return;
     if (running_) StopAutoPlay();
     const std::filesystem::path settings = config_.FilePath().parent_path();
     teaching_ = std::make_unique<GameTeaching>(platform_, *panel, settings / kUserPackFolderName,
@@ -287,7 +288,14 @@ void CRazurerIdoruDlg::EndTeaching() {
     noticeUntil_ = platform_.GetClock().TickCount() + kNoticeMs;
 }
 
+bool CRazurerIdoruDlg::SaidRefused() {
+    if (platform_.Refusal().empty()) return false;
+    ShowStatus(platform_.Refusal());
+    return true;
+}
+
 void CRazurerIdoruDlg::OnStartStop() {
+    if (!running_ && SaidRefused()) return;
     if (teaching_) EndTeaching();
     if (running_) {
         StopAutoPlay();
@@ -400,6 +408,7 @@ void CRazurerIdoruDlg::OnKeepFront() {
 }
 
 void CRazurerIdoruDlg::OnShowHint() {
+    if (SaidRefused()) return;
     hintRetries_ = 0;
     board_.hintVisible = true;
     board_.clicksEnabled = false;
@@ -418,6 +427,7 @@ void CRazurerIdoruDlg::OnHideHint() {
 }
 
 void CRazurerIdoruDlg::OnPlayHint() {
+    if (SaidRefused()) return;
     if (!board_.boardVisible) board_.captureWindow = kNoWindow;
     hintRetries_ = 0;
     board_.clicksEnabled = true;
@@ -484,6 +494,7 @@ void CRazurerIdoruDlg::RefreshView() {
 }
 
 void CRazurerIdoruDlg::ShowEngineStatus() {
+    if (SaidRefused()) return;
     ShowStatus(board_.GetStatusText());
 }
 

@@ -92,6 +92,8 @@ private:
     void OnHideHint();
     void OnHintFollowUp();
     void ShowEngineStatus();
+    // When the desktop refused Daubwise, the status line says why: true.
+    bool SaidRefused();
     void ShowStatus(std::string_view text);
     bool GameWindowGone() const;
     void OpenLink(std::string_view url);

@@ -170,6 +170,10 @@ public:
 
     // A short name for diagnostics: "virtual", "x11", ...
     virtual std::string_view Name() const = 0;
+    // Empty while the desktop lets Daubwise read and click it; else the one
+    // line for the user that says why it does not (the desktop's dialog
+    // was refused): then nothing can be watched or played.
+    virtual std::string_view Refusal() const { return {}; }
 
     virtual WindowSystem& Windows() = 0;
     virtual Screen& GetScreen() = 0;

@@ -45,7 +45,9 @@ struct StreamState {
 
     PixelImage picture;
     std::uint64_t pictures = 0;
+    std::uint64_t buffers = 0;
     PipeWireCast::TimePoint lastBuffer{};
+    PipeWireCast::TimePoint lastPictureDrawn{};
     std::optional<PipeWireCast::CursorSeen> cursor;
 
     struct PipeWireCast::Impl* owner = nullptr;
@@ -84,11 +86,12 @@ void OnParamChanged(void* data, uint32_t id, const spa_pod* param) {
         state.formatKnown = true;
     }
 
-    // Plain memory, never GPU buffers, and the cursor as metadata.
+    // Plain memory, never GPU buffers, the cursor as metadata and the
+    // header that says when the compositor made each buffer.
     std::array<std::uint8_t, 1024> buffer{};
     spa_pod_builder builder =
         SPA_POD_BUILDER_INIT(buffer.data(), static_cast<uint32_t>(buffer.size()));
-    std::array<const spa_pod*, 2> params{};
+    std::array<const spa_pod*, 3> params{};
     params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
         &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_dataType,
         SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemPtr) | (1 << SPA_DATA_MemFd))));
@@ -96,6 +99,9 @@ void OnParamChanged(void* data, uint32_t id, const spa_pod* param) {
         &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type,
         SPA_POD_Id(SPA_META_Cursor), SPA_PARAM_META_size,
         SPA_POD_CHOICE_RANGE_Int(CursorMetaSize(64), CursorMetaSize(1), CursorMetaSize(256))));
+    params[2] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+        &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type,
+        SPA_POD_Id(SPA_META_Header), SPA_PARAM_META_size, SPA_POD_Int(sizeof(spa_meta_header))));
     pw_stream_update_params(state.stream.get(), params.data(),
                             static_cast<uint32_t>(params.size()));
 }
@@ -124,6 +130,19 @@ void CopyRows(const spa_video_info_raw& format, const std::uint8_t* source, int 
     }
 }
 
+// When the compositor made the buffer: its header's time stamp when that is
+// on this clock (Mutter stamps with the monotonic clock), else `arrival`.
+PipeWireCast::TimePoint DrawnAt(spa_buffer* buffer, PipeWireCast::TimePoint arrival) {
+    const auto* header = static_cast<const spa_meta_header*>(
+        spa_buffer_find_meta_data(buffer, SPA_META_Header, sizeof(spa_meta_header)));
+    if (header == nullptr || header->pts <= 0) return arrival;
+    const PipeWireCast::TimePoint stamped(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::nanoseconds(header->pts)));
+    const bool plausible = stamped <= arrival && arrival - stamped < std::chrono::seconds(1);
+    return plausible ? stamped : arrival;
+}
+
 void OnProcess(void* data) {
     auto& state = *static_cast<StreamState*>(data);
     // Only the newest buffer matters; older ones go straight back.
@@ -137,6 +156,7 @@ void OnProcess(void* data) {
     {
         std::lock_guard lock(state.owner->mutex);
         const auto now = std::chrono::steady_clock::now();
+        ++state.buffers;
         auto* cursor = static_cast<spa_meta_cursor*>(
             spa_buffer_find_meta_data(buffer, SPA_META_Cursor, sizeof(spa_meta_cursor)));
         if (cursor && spa_meta_cursor_is_valid(cursor)) {
@@ -155,6 +175,7 @@ void OnProcess(void* data) {
             if (plane.chunk->offset + needed <= plane.maxsize) {
                 CopyRows(state.format, first, stride, state.picture);
                 ++state.pictures;
+                state.lastPictureDrawn = DrawnAt(buffer, now);
             }
         }
         state.lastBuffer = now;
@@ -294,6 +315,29 @@ std::uint64_t PipeWireCast::Pictures(std::size_t index) const {
     if (index >= impl_->streams.size()) return 0;
     std::lock_guard lock(impl_->mutex);
     return impl_->streams[index]->pictures;
+}
+
+PipeWireCast::Arrived PipeWireCast::Latest(std::size_t index) const {
+    if (index >= impl_->streams.size()) return {};
+    std::lock_guard lock(impl_->mutex);
+    const StreamState& state = *impl_->streams[index];
+    Arrived arrived{state.buffers, state.lastBuffer, {}};
+    const spa_fraction rate = state.format.max_framerate;
+    if (state.formatKnown && rate.num > 0) {
+        arrived.frameInterval = std::chrono::microseconds(
+            (std::int64_t{1000000} * static_cast<std::int64_t>(rate.denom) + rate.num - 1) /
+            static_cast<std::int64_t>(rate.num));
+    }
+    return arrived;
+}
+
+bool PipeWireCast::WaitForPictureDrawnAfter(std::size_t index, TimePoint after,
+                                            std::chrono::milliseconds wait) {
+    if (index >= impl_->streams.size()) return false;
+    const StreamState& state = *impl_->streams[index];
+    std::unique_lock lock(impl_->mutex);
+    return impl_->arrived.wait_for(
+        lock, wait, [&] { return state.pictures > 0 && state.lastPictureDrawn > after; });
 }
 
 }  // namespace dw::wayland

@@ -53,6 +53,21 @@ public:
     // How many pictures stream `index` has had.
     std::uint64_t Pictures(std::size_t index) const;
 
+    struct Arrived {
+        // Buffers so far, pictures or not.
+        std::uint64_t buffers = 0;
+        TimePoint lastBuffer{};
+        // The shortest time the compositor leaves between two buffers: it
+        // drops what is drawn sooner (its negotiated highest frame rate).
+        std::chrono::microseconds frameInterval{0};
+    };
+    Arrived Latest(std::size_t index) const;
+    // Waits until stream `index` has a picture the compositor drew after
+    // `after` (by the buffer's time stamp, else by when it came), no
+    // longer than `wait`. False when it timed out.
+    bool WaitForPictureDrawnAfter(std::size_t index, TimePoint after,
+                                  std::chrono::milliseconds wait);
+
     struct Impl;
 
 private:

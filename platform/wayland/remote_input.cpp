@@ -22,6 +22,7 @@ void RemoteInput::MoveCursor(Point screen) {
     screen_.NoteInput();
     const Point local{screen.x - monitor.left, screen.y - monitor.top};
     if (!session_.PointerMotionAbsolute(static_cast<std::size_t>(stream), local.x, local.y)) return;
+    screen_.NotePointerSent(static_cast<std::size_t>(stream), local);
     cursor_ = screen;
     movedAt_ = std::chrono::steady_clock::now();
     if (session_.CursorAsMetadata()) {

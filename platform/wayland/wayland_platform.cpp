@@ -40,7 +40,7 @@ struct WaylandPlatform::Services {
         : session(std::move(opened)),
           cast(std::move(frames)),
           windows(session->Streams()),
-          screen(*cast, windows, session->Streams()),
+          screen(*cast, *session, windows, session->Streams()),
           input(*session, windows, *cast, screen) {}
 
     std::unique_ptr<wayland::DesktopSession> session;

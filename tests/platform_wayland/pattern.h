@@ -18,4 +18,9 @@ inline std::uint32_t PatternPixel(int x, int y) {
     return (red << 16) | (green << 8) | blue;
 }
 
+// The pattern changed `step` times over (step 0 is the pattern itself).
+inline std::uint32_t ChangedPatternPixel(int x, int y, int step) {
+    return PatternPixel(x, y) ^ (static_cast<std::uint32_t>(step) * 0x00203040u & 0x00FFFFFFu);
+}
+
 }  // namespace dw::testing

@@ -61,9 +61,15 @@ void Click(Platform& platform, Point at) {
     platform.GetClock().Sleep(150);
 }
 
+// A picture the compositor drew for this look: a switch just clicked must
+// not be judged by a picture from before the click.
 PixelImage ScreenNow(Platform& platform) {
     const Size size = platform.GetScreen().ScreenSize();
-    return platform.GetScreen().Capture({0, 0, size.width, size.height});
+    PixelImage shown(size.width, size.height);
+    if (!platform.GetScreen().CaptureFresh({0, 0, size.width, size.height}, shown, {0, 0})) {
+        return {};
+    }
+    return shown;
 }
 
 }  // namespace

@@ -91,17 +91,24 @@ void WaylandDesktop::TearDown() {
     WaylandSessionOnly::TearDown();
 }
 
-std::optional<Point> WaylandDesktop::ShowPatternWindow() {
+std::optional<Point> WaylandDesktop::ShowPatternWindow(Painting painting) {
     const std::filesystem::path events = folder_ / "events.txt";
-    window_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{DAUBWISE_PATTERN_WINDOW, events.string()},
-        std::vector<std::string>{"QT_QPA_PLATFORM=wayland"});
+    std::vector<std::string> arguments{DAUBWISE_PATTERN_WINDOW, events.string()};
+    if (painting == Painting::OnRequest) {
+        arguments.push_back("changes");
+        arguments.push_back((folder_ / "requests.txt").string());
+    }
+    window_ = std::make_unique<ChildProcess>(arguments,
+                                             std::vector<std::string>{"QT_QPA_PLATFORM=wayland"});
     const Rect screen{0, 0, Platform().GetScreen().ScreenSize().width,
                       Platform().GetScreen().ScreenSize().height};
     const auto deadline = std::chrono::steady_clock::now() + kStartWait;
     while (std::chrono::steady_clock::now() < deadline) {
         if (window_->ExitStatus()) return std::nullopt;
-        if (const auto found = FindPattern(Platform().GetScreen().Capture(screen))) return found;
+        PixelImage copy(screen.Width(), screen.Height());
+        if (Platform().GetScreen().CaptureFresh(screen, copy, {0, 0})) {
+            if (const auto found = FindPattern(copy)) return found;
+        }
         std::this_thread::sleep_for(kPoll);
     }
     return std::nullopt;
@@ -118,6 +125,24 @@ std::vector<std::string> WaylandDesktop::EventLines(std::size_t count) {
         std::this_thread::sleep_for(kPoll);
     }
     return lines;
+}
+
+bool WaylandDesktop::ChangeTwiceAndWait() {
+    {
+        std::ofstream requests(folder_ / "requests.txt", std::ios::app);
+        requests << "change\n";
+    }
+    ++changesAsked_;
+    const std::string still = "still " + std::to_string(2 * changesAsked_);
+    const auto deadline = std::chrono::steady_clock::now() + kEventWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(folder_ / "events.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line == still) return true;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
 }
 
 }  // namespace dw::testing

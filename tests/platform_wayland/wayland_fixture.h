@@ -34,16 +34,26 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    enum class Painting {
+        // Ten times a second, as a web page keeps drawing.
+        Again,
+        // Only when RequestChanges asks it to change.
+        OnRequest
+    };
     // Starts the pattern window and waits until the screen shows it; its
     // client area's top-left corner on the screen, or nothing.
-    std::optional<Point> ShowPatternWindow();
+    std::optional<Point> ShowPatternWindow(Painting painting = Painting::Again);
     // The lines the pattern window wrote, once it has written `count`.
     std::vector<std::string> EventLines(std::size_t count);
+    // Asks a window painting on request to change its picture twice, on two
+    // frames in a row; true once it wrote that it drew the second change.
+    bool ChangeTwiceAndWait();
 
     WaylandPlatform& Platform() { return *platform_; }
 
 private:
     std::unique_ptr<ChildProcess> window_;
+    int changesAsked_ = 0;
     std::unique_ptr<WaylandPlatform> platform_;
 };
 

@@ -63,6 +63,46 @@ TEST_F(WaylandDesktop, CopiesEqualTheWindowsPixels) {
     EXPECT_EQ(past.At(15, 15), 0u);
 }
 
+// Which step of the pattern's changes `copy` (of the pattern's part `part`)
+// shows, or -1 for none of `steps`.
+int StepShown(const PixelImage& copy, const Rect& part, int steps) {
+    for (int step = 0; step <= steps; ++step) {
+        bool all = true;
+        for (int y = 0; all && y < copy.Height(); ++y) {
+            for (int x = 0; all && x < copy.Width(); ++x) {
+                all = copy.At(x, y) == ChangedPatternPixel(part.left + x, part.top + y, step);
+            }
+        }
+        if (all) return step;
+    }
+    return -1;
+}
+
+// A window that changes on two frames in a row and then stands still: the
+// compositor may leave the second frame out of the cast and send nothing
+// more until something is drawn again. The copy a press is checked against
+// shows the last picture or fails; the one before must never pass for it.
+TEST_F(WaylandDesktop, FreshCopyIsNeverThePictureBeforeTheLast) {
+    const auto origin = ShowPatternWindow(Painting::OnRequest);
+    ASSERT_TRUE(origin) << "the pattern window did not show";
+    Screen& screen = Platform().GetScreen();
+    const Rect part{100, 80, 340, 260};
+    const Rect onScreen{origin->x + part.left, origin->y + part.top, origin->x + part.right,
+                        origin->y + part.bottom};
+    PixelImage copy(part.Width(), part.Height());
+    constexpr int kPairs = 8;
+    int current = 0;
+    for (int pair = 1; pair <= kPairs; ++pair) {
+        ASSERT_TRUE(ChangeTwiceAndWait()) << "the window did not change";
+        if (!screen.CaptureFresh(onScreen, copy, {0, 0})) continue;
+        const int shown = StepShown(copy, part, 2 * kPairs);
+        EXPECT_EQ(shown, 2 * pair) << "pair " << pair;
+        current += shown == 2 * pair;
+    }
+    // A screen that stands still is still played.
+    EXPECT_GT(current, 0);
+}
+
 TEST_F(WaylandDesktop, ClicksLandAtTheComputedPixels) {
     const auto origin = ShowPatternWindow();
     ASSERT_TRUE(origin) << "the pattern window did not show";

@@ -1,7 +1,8 @@
 // daubwise: the desktop assistant's window on the X11 or the Wayland desktop
 // (--desktop; by default the session's own). At the end it prints the games
-// and tokens it counted as "games=N tokens=N". It takes Qt's options
-// (-geometry) and --help and --version.
+// and tokens it counted as "games=N tokens=N". When the Wayland desktop
+// refuses it, the window still opens and its status line says why. It
+// takes Qt's options (-geometry) and --help and --version.
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "app/user_pack_start.h"
+#include "platform/virtual/refused_platform.h"
 #include "platform/x11/x11_platform.h"
 #ifdef DAUBWISE_WITH_WAYLAND_BACKEND
 #include "platform/wayland/wayland_platform.h"
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
                               : dw::WaylandSession::Portal;
         options.tokenFile = dw::WaylandTokenFile(dw::SettingsFolder());
         platform = dw::CreateWaylandPlatform(options, whyNot);
+        // The window stays and its status line says why: the user may not
+        // have meant to refuse, and a window that vanishes tells nothing.
+        if (!platform) {
+            std::fprintf(stderr, "daubwise: %s\n", whyNot.c_str());
+            platform = std::make_unique<dw::RefusedPlatform>(whyNot);
+        }
 #else
         whyNot = "this build has no Wayland support; start it with --desktop x11";
 #endif
