@@ -14,11 +14,12 @@
 #   pressed and it plays two games of that look by itself. Passes when the
 #   games and tokens it counted equal the referee's and no click was wrong.
 #
-#   scripts/teach-e2e.sh [--seed N] [--minutes M] [--shots DIR]
+#   scripts/teach-e2e.sh [--seed N] [--minutes M] [--shots DIR] [--keep DIR]
 #
 # --minutes bounds the teaching (default 4); --shots DIR keeps screenshots of
-# the panel while the game is played and while a question is shown, and of
-# the desktop. Uses the build in DAUBWISE_BUILD_DIR (default build/). Exits
+# the panel while the game is played, while a question is shown and as
+# teaching ends, and of the menu and the desktop; --keep DIR keeps the
+# settings folder with the pack it made. Uses the build in DAUBWISE_BUILD_DIR (default build/). Exits
 # 77 when a needed program is missing. Ends with key=value figures of the
 # teaching and the closing line.
 set -euo pipefail
@@ -30,13 +31,15 @@ daubwise="$build_dir/ui/program/daubwise"
 seed=5
 minutes=4
 shots=""
+keep=""
 games=2
 while (($#)); do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
         --minutes) minutes="$2"; shift 2 ;;
         --shots) shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
-        *) echo "usage: $0 [--seed N] [--minutes M] [--shots DIR]" >&2; exit 2 ;;
+        --keep) keep="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
+        *) echo "usage: $0 [--seed N] [--minutes M] [--shots DIR] [--keep DIR]" >&2; exit 2 ;;
     esac
 done
 
@@ -109,6 +112,7 @@ say "the pack holds $pictures pictures"
 grep -h "answered\|no answer" "$work/teach-user.err" >&2 || true
 
 close_daubwise_window
+[[ -n $keep ]] && cp -r "$XDG_CONFIG_HOME/." "$keep/"
 kill -TERM "$practice_pid"
 wait "$practice_pid" || fail "daubwise-practice failed while teaching"
 say "table while teaching: $(tail -n1 "$work/practice.out")"

@@ -70,7 +70,7 @@ def window_geometry(window):
 
 def picture_shown(window):
     """Whether the panel shows a picture of the game beside a question: many
-    of its pixels are the game's felt (purple) or the site's lobby blue,
+    of its pixels are the game's purple felt or the site's lobby blue,
     colours the panel itself never has."""
     shot = subprocess.run(["import", "-window", window, "-resize", "25%", "-depth", "8", "rgb:-"],
                           capture_output=True)
@@ -81,7 +81,8 @@ def picture_shown(window):
     pixels = len(data) // 3
     for i in range(0, pixels * 3, 3):
         r, g, b = data[i], data[i + 1], data[i + 2]
-        felt = 25 <= r <= 85 and 8 <= g <= 45 and 60 <= b <= 130 and b > r > g
+        # The felt, lit or dimmed behind a dialog: blue over red over green.
+        felt = b > r >= g and b - g >= 20 and r <= 90 and b <= 140
         lobby = abs(r - 30) < 12 and abs(g - 60) < 12 and abs(b - 120) < 12
         game += felt or lobby
     return game > pixels // 20
@@ -115,18 +116,27 @@ class User:
             subprocess.run(["import", "-frame", "-window", self.panel,
                             os.path.join(self.shots, name)], capture_output=True)
 
+    def shoot_desktop(self, name):
+        """The game and the panel beside it."""
+        if self.shots and name not in self.shots_taken:
+            self.shots_taken.add(name)
+            x, y, w, h = window_geometry(self.panel)
+            subprocess.run(["import", "-window", "root", "-crop",
+                            f"{x + w + 4}x{max(y + h, 600) + 4}+0+0",
+                            os.path.join(self.shots, name)], capture_output=True)
+
     def answers_for(self, state):
         """What the screen showed, most likely first: a dialog's name while
         the table shows it, the tokens of an end-of-round screen just seen,
-        "other" for any other still screen."""
+        then "other"."""
         screen = state.get("screen", "")
         candidates = []
         if screen in ("resume-dialog", "ok-dialog"):
             candidates.append(screen)
         if self.tokens is not None and time.monotonic() - self.tokens_seen < 8:
             candidates.append(self.tokens)
-        if not candidates:
-            candidates.append("other")
+        # Any other still screen; never fits a question about tokens.
+        candidates.append("other")
         return candidates
 
     def answer(self, state):
@@ -148,6 +158,8 @@ class User:
         print("teach-user: no answer fitted", file=sys.stderr)
 
     def press_done(self):
+        # What is still missing, for whoever reads the run.
+        self.shoot("teach-panel-done.png")
         x, y, w, h = window_geometry(self.panel)
         # Done is the panel's bottom-right button.
         xdotool("mousemove", str(x + w - 55), str(y + h - 22), "click", "1")
@@ -177,9 +189,11 @@ class User:
         if now - self.last_click < PACE:
             return
         if screen == "board":
-            if self.rounds >= 1:
-                self.shoot("teach-panel-playing.png")
             balls = int(state.get("balls", "0"))
+            # The panel at work before a question has made it larger.
+            if balls >= 8 and self.answers == 0:
+                self.shoot("teach-panel-playing.png")
+                self.shoot_desktop("teach-desktop-playing.png")
             if (not self.false_bingo_done and self.rounds >= 1 and balls >= 2
                     and state.get("complete") == "0"):
                 self.false_bingo_done = True
