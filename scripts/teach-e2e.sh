@@ -85,19 +85,27 @@ practice_window() { xdotool search --onlyvisible --name '^Fortune Bingo - Practi
 teach_window() { xdotool search --onlyvisible --name '^Teach the game$' | head -n1; }
 daubwise_x=1200
 
-start_table "$work/teach-referee.txt" --idle-ms 8000 --state "$work/state.txt"
 start_daubwise_window "$daubwise" "$daubwise_x" 60
 
-# Options > "Teach the game...": the menu's title, then its second item.
+# Options > "Teach the game...": the menu's title, then its second item. A
+# window just shown may not take the first click yet: the menu is closed
+# again and the clicks repeated.
 menu_bar_height=$((skin_top - wy))
-xdotool mousemove $((wx + 30)) $((wy + menu_bar_height / 2)) click 1
-sleep 1
-[[ -n $shots ]] && import -window root -crop "500x260+$((wx - 10))+$((wy - 30))" \
-    "$shots/teach-menu.png"
-xdotool mousemove $((wx + 60)) $((wy + menu_bar_height + 12 + 23)) click 1
-wait_for 100 teach_window || fail "Options > Teach the game... did not open the panel"
+for attempt in 1 2 3; do
+    xdotool mousemove $((wx + 30)) $((wy + menu_bar_height / 2)) click 1
+    sleep 1
+    [[ -n $shots ]] && import -window root -crop "500x260+$((wx - 10))+$((wy - 30))" \
+        "$shots/teach-menu.png"
+    xdotool mousemove $((wx + 60)) $((wy + menu_bar_height + 12 + 23)) click 1
+    wait_for 50 teach_window && break
+    say "no teaching panel after the menu's clicks (attempt $attempt)"
+    xdotool key Escape
+done
+wait_for 10 teach_window || fail "Options > Teach the game... did not open the panel"
 panel="$(teach_window)"
 say "the teaching panel is open"
+# The game comes now, so that it does not pause before the user is there.
+start_table "$work/teach-referee.txt" --idle-ms 8000 --state "$work/state.txt"
 
 figures="$(python3 "$repo/scripts/teach_user.py" "$work/state.txt" "$panel" "$minutes" \
     "$shots" 2>"$work/teach-user.err")" || fail "the scripted user failed: $(tail -n3 "$work/teach-user.err")"
