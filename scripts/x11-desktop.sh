@@ -35,11 +35,21 @@ x11_probe_mapped() {
 }
 
 # The X server alone, for callers that bring their own window management.
+# Its screen is `x11_screen_size` when set; its display number is
+# DAUBWISE_X11_DISPLAY when set (a machine shared by several runs gives
+# each its own numbers), otherwise a free one.
 start_xvfb() {
-    # The server picks a free display number and writes it to fd 3.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
+    local where=(-displayfd 3)
+    [[ -n ${DAUBWISE_X11_DISPLAY:-} ]] && where=(":$DAUBWISE_X11_DISPLAY")
+    # The server writes the display number it picked to fd 3.
+    Xvfb "${where[@]}" -screen 0 "${x11_screen_size:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
+    if [[ -n ${DAUBWISE_X11_DISPLAY:-} ]]; then
+        export DISPLAY=":$DAUBWISE_X11_DISPLAY"
+        wait_for 100 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
+        return
+    fi
     wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
 }

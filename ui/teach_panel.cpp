@@ -66,11 +66,15 @@ TeachPanel::TeachPanel(QWidget* parent)
     questionLayout->addWidget(picture_);
     questionLayout->addLayout(questionSide);
     questionBox_->hide();
+    // Enter in the answer line sends the answer alone: no button of the
+    // panel is the dialog's default, or Enter would also press Done.
+    answerButton_->setAutoDefault(false);
     connect(answerButton_, &QPushButton::clicked, this, [this] { SendAnswer(); });
     connect(answer_, &QLineEdit::returnPressed, this, [this] { SendAnswer(); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText("&Done");
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -26,8 +26,12 @@ BOOL WINAPI CloseOnConsoleEvent(DWORD) {
 
 }  // namespace
 
+// The state file serves the X11 scripts' scripted user alone.
 int RunPracticeWindow(int&, char**, const TableOptions& options,
-                      const std::filesystem::path& refereeFile) {
+                      const std::filesystem::path& refereeFile,
+                      const std::filesystem::path& stateFile) {
+    if (!stateFile.empty())
+        std::fprintf(stderr, "daubwise-practice: --state is not kept by this window\n");
     SteadyClock wallClock;
     FrameClock clock(wallClock);
     PracticeTable table(clock, options);

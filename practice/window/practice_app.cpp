@@ -7,6 +7,7 @@
 
 #include "platform/steady_clock.h"
 #include "practice/referee_report.h"
+#include "practice/table_state.h"
 #include "practice/table_watch.h"
 #include "practice/window/frame_clock.h"
 #include "practice/window/practice_window.h"
@@ -25,7 +26,8 @@ bool HasDisplay() {
 }  // namespace
 
 int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
-                      const std::filesystem::path& refereeFile) {
+                      const std::filesystem::path& refereeFile,
+                      const std::filesystem::path& stateFile) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "daubwise-practice: no display (neither DISPLAY nor WAYLAND_DISPLAY "
@@ -51,6 +53,18 @@ int RunPracticeWindow(int& argc, char** argv, const TableOptions& options,
     window.refereeChanged = [&](const RefereeTally& tally) {
         watch.TallyChanged(tally, table.GetReferee());
     };
+
+    std::string stateShown;
+    if (!stateFile.empty())
+        window.framePainted = [&] {
+            const QPoint game = window.View().mapToGlobal(QPoint(0, 0));
+            const std::string state = DescribeTableState(table.View(), {game.x(), game.y()});
+            if (state == stateShown) return;
+            stateShown = state;
+            if (!WriteWhole(stateFile, state))
+                std::fprintf(stderr, "daubwise-practice: cannot write the state file %s\n",
+                             stateFile.string().c_str());
+        };
 
     HandleEndSignals();
     QTimer signalPoll;

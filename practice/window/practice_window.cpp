@@ -43,6 +43,7 @@ PracticeWindow::PracticeWindow(PracticeTable& table)
 }
 
 void PracticeWindow::FramePainted() {
+    if (framePainted) framePainted();
     const RefereeTally tally = RefereeTally::Of(table_.GetReferee());
     if (anyShown_ && tally == shown_) return;
     anyShown_ = true;

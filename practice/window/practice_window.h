@@ -25,6 +25,8 @@ public:
     // Called, before the frame that shows it reaches the screen, whenever
     // the referee's tally has changed (and once for the first frame).
     std::function<void(const RefereeTally&)> refereeChanged;
+    // Called for every frame painted.
+    std::function<void()> framePainted;
 
     GameView& View() { return view_; }
     QString TallyText() const { return tallyLabel_.text(); }

@@ -41,7 +41,7 @@ int Usage(const char* program) {
     std::fprintf(
         stderr,
         "usage: %s [--referee FILE] [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
-        "          [--ball-ms MS] [--pace quick]\n"
+        "          [--ball-ms MS] [--pace quick] [--idle-ms MS] [--state FILE]\n"
         "       %s --serve [--port N] [--referee FILE] [--seed N] [--cards 1|3|6]\n"
         "          [--theme standard|alt] [--ball-ms MS] [--pace quick] [--wait-for-player]\n"
         "       %s --dump-screens DIR [--seed N] [--cards 1|3|6] [--theme standard|alt]\n"
@@ -53,7 +53,10 @@ int Usage(const char* program) {
         "  --wait-for-player opens the first round paused, on the Resume dialog\n"
         "  --dump-screens writes one BMP per screen of the practice table into DIR\n"
         "  --theme alt draws the game in its other look\n"
-        "  --pace quick plays about three times as fast\n",
+        "  --pace quick plays about three times as fast\n"
+        "  --idle-ms sets how long the game waits without a click before it pauses\n"
+        "          (default 90000)\n"
+        "  --state keeps in FILE what the table shows and what a player would click\n",
         program, program, program);
     return 2;
 }
@@ -63,6 +66,7 @@ int Usage(const char* program) {
 int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::filesystem::path refereeFile;
+    std::filesystem::path stateFile;
     TableOptions options;
     bool serve = false;
     int port = 0;
@@ -99,6 +103,13 @@ int main(int argc, char** argv) {
             const unsigned long ms = std::strtoul(value, &end, 10);
             if (*value == '\0' || *end != '\0' || ms < 100 || ms > 60000) return Usage(argv[0]);
             options.ballIntervalMs = static_cast<std::uint32_t>(ms);
+        } else if (arg == "--state") {
+            stateFile = value;
+        } else if (arg == "--idle-ms") {
+            char* end = nullptr;
+            const unsigned long ms = std::strtoul(value, &end, 10);
+            if (*value == '\0' || *end != '\0' || ms < 1000 || ms > 600000) return Usage(argv[0]);
+            options.idleDialogMs = static_cast<std::uint32_t>(ms);
         } else if (arg == "--pace" && std::string_view(value) == "quick") {
             UseQuickPace(options);
         } else if (arg == "--theme") {
@@ -124,7 +135,7 @@ int main(int argc, char** argv) {
 #endif
     }
 #ifdef DAUBWISE_PRACTICE_WINDOW
-    if (folder.empty()) return RunPracticeWindow(argc, argv, options, refereeFile);
+    if (folder.empty()) return RunPracticeWindow(argc, argv, options, refereeFile, stateFile);
 #endif
     if (folder.empty()) return Usage(argv[0]);
     std::error_code error;
