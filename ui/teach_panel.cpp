@@ -14,6 +14,12 @@
 namespace dw::ui {
 namespace {
 
+// The question's picture is shown at most this large (it keeps its
+// proportions): the game area at full size would make the panel cover the
+// game it is learning from.
+constexpr int kPictureWidth = 400;
+constexpr int kPictureHeight = 366;
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
@@ -94,18 +100,35 @@ void TeachPanel::ShowTeaching(const TeachProgress& progress) {
     Fill(*learned_, progress.learned);
     Fill(*missing_, progress.missing);
     if (!isVisible()) show();
+    PlaceBesideTheWindow();
 }
 
 void TeachPanel::AskTeachQuestion(std::string_view text, const PixelImage& picture) {
     question_->setText(Text(text));
-    picture_->setPixmap(QPixmap::fromImage(PlainImage(picture)));
+    QPixmap shown = QPixmap::fromImage(PlainImage(picture));
+    if (shown.width() > kPictureWidth || shown.height() > kPictureHeight)
+        shown = shown.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+    picture_->setPixmap(shown);
     answer_->clear();
     questionBox_->show();
     if (!isVisible()) show();
+    PlaceBesideTheWindow();
     KeepOnScreen();
     raise();
     activateWindow();
     answer_->setFocus();
+}
+
+// Opened below the main window, right edges in line: the main window stands
+// beside the game, so the panel covers neither.
+void TeachPanel::PlaceBesideTheWindow() {
+    if (placed_ || !parentWidget()) return;
+    placed_ = true;
+    adjustSize();
+    const QRect main = parentWidget()->frameGeometry();
+    move(main.right() - frameGeometry().width() + 1, main.bottom() + 1);
+    KeepOnScreen();
 }
 
 // The picture makes the panel larger: it moves to stay whole on the screen.

@@ -34,6 +34,7 @@ protected:
 
 private:
     void SendAnswer();
+    void PlaceBesideTheWindow();
     void KeepOnScreen();
 
     QLabel* instruction_;
@@ -46,6 +47,7 @@ private:
     QLineEdit* answer_;
     QPushButton* answerButton_;
     bool closing_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace dw::ui

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -53,6 +56,30 @@ TEST_F(TeachPanelTest, DoneEndsTeachingWithoutAnAnswer) {
     EXPECT_TRUE(answers_.empty());
     EXPECT_EQ(closed_, 1);
     EXPECT_FALSE(panel_.isVisible());
+}
+
+// A question's picture of the whole game area is shown smaller, in its
+// proportions, and the grown panel stays whole on the screen: a panel as
+// large as the game would come to lie over the game it learns from.
+class TeachPanelPlace : public ui_testing::QtSuite {};
+
+TEST_F(TeachPanelPlace, AQuestionsPictureIsSmallerThanTheGameAndThePanelStaysOnScreen) {
+    QMainWindow main;
+    main.setGeometry(300, 40, 227, 330);
+    main.show();
+    ui::TeachPanel panel(&main);
+    panel.ShowTeaching({"Play as usual.", {}, {"ok-dialog: ..."}, 0});
+    panel.AskTeachQuestion("How many tokens does this screen show?", PixelImage(535, 489));
+    QApplication::processEvents();
+    QPixmap shown;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) shown = label->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(shown.width(), 400);
+    EXPECT_NEAR(shown.height() * 535.0 / shown.width(), 489.0, 3.0);
+    EXPECT_TRUE(panel.screen()->availableGeometry().contains(panel.frameGeometry()))
+        << panel.frameGeometry().x() << "," << panel.frameGeometry().y() << " "
+        << panel.frameGeometry().width() << "x" << panel.frameGeometry().height();
 }
 
 }  // namespace
