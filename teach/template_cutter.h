@@ -40,6 +40,11 @@ inline constexpr std::array<ShotKind, 13> kAllShotKinds = {
 
 std::string_view ShotKindName(ShotKind kind);
 std::optional<ShotKind> ShotKindOfName(std::string_view name);
+// A screen kind in a user's words: "the board with three cards".
+std::string_view ShotKindWords(ShotKind kind);
+// What a template shows, in a user's words: "the card number 27 (six
+// cards)", "the digit 3 of the tokens".
+std::string TemplateWords(int id);
 
 // Every id a shot of this kind can give, ascending.
 std::vector<int> IdsOfKind(ShotKind kind);
