@@ -1,6 +1,7 @@
 #include "teach/game_learner.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 #include <system_error>
@@ -75,33 +76,52 @@ std::vector<std::vector<PixelImage::Pixel>> DigitKeys(const PixelImage& picture)
     return keys;
 }
 
-// Where the game puts a number's digits in a cell: a one-digit number from
-// one column, a two-digit one's tens from another and its units a fixed
-// number of blank columns after the tens' ink. The picture is cut as wide
-// as its ink and as high as every picture, never smaller than `least`.
+// Where the game puts a number's digits in a cell. Each digit's ink stands
+// a bearing of its own from where the digit is drawn; a one-digit number is
+// drawn from one column, a two-digit one's tens from another and its units
+// an advance of the tens digit further on. The picture is cut as wide as its
+// ink and as high as every picture, never smaller than `least`. Told by the
+// pictures labelled, as sums: one-digit start = one + bearing, tens start =
+// tens + bearing, units start = advance of the tens + bearing of the units.
 struct DigitLayout {
-    int oneStart = 0;
-    int tensStart = 0;
-    int gap = 0;
+    // The unknowns: 0-9 the bearings, 10-19 the advances, 20 `one`, 21
+    // `tens`; each with its value and the group of sums it was told by.
+    std::array<std::optional<std::pair<int, int>>, 22> value;
     int height = 0;
     Size least;
+
+    // The sum of two unknowns, when the same sums tell both.
+    std::optional<int> Sum(int a, int b) const {
+        if (!value[a] || !value[b] || value[a]->second != value[b]->second) return std::nullopt;
+        return value[a]->first + value[b]->first;
+    }
 };
 
-// A number's picture laid out from its digits' ink; empty when a digit's ink
-// is not known.
+constexpr int kAdvance = 10;
+constexpr int kOneStart = 20;
+constexpr int kTensStart = 21;
+
+// A number's picture laid out from its digits' ink; empty when the layout or
+// a digit's ink does not tell it.
 PixelImage LayDigits(const DigitLayout& layout,
                      const std::map<int, std::vector<PixelImage::Pixel>>& digitInk, int number) {
     const std::string text = std::to_string(number);
     std::vector<std::pair<int, const std::vector<PixelImage::Pixel>*>> placed;
-    int x = text.size() == 1 ? layout.oneStart : layout.tensStart;
-    for (const char c : text) {
-        const auto ink = digitInk.find(c - '0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int d = text[i] - '0';
+        const auto ink = digitInk.find(d);
         if (ink == digitInk.end() || static_cast<int>(ink->second[1]) != layout.height) return {};
-        placed.push_back({x, &ink->second});
-        x += static_cast<int>(ink->second[0]) + layout.gap;
+        const std::optional<int> start = text.size() == 1 ? layout.Sum(kOneStart, d)
+                                         : i == 0         ? layout.Sum(kTensStart, d)
+                                                  : layout.Sum(kAdvance + (text[0] - '0'), d);
+        if (!start || *start < 0) return {};
+        placed.push_back({*start, &ink->second});
     }
+    int right = 0;
+    for (const auto& [left, ink] : placed)
+        right = std::max(right, left + static_cast<int>((*ink)[0]));
     const Colour white = MakeColour(255, 255, 255);
-    PixelImage picture(std::max(x - layout.gap, layout.least.width),
+    PixelImage picture(std::max(right, layout.least.width),
                        std::max(layout.height, layout.least.height));
     for (int py = 0; py < picture.Height(); ++py)
         for (int px = 0; px < picture.Width(); ++px) picture.SetColour(px, py, white);
@@ -117,34 +137,56 @@ PixelImage LayDigits(const DigitLayout& layout,
     return picture;
 }
 
-// The layout every labelled picture follows, told by them and checked on
-// each: nothing while too few are known or one does not follow it.
+// The layout the labelled pictures tell, checked on each of them: nothing
+// while too few are known or one does not follow it.
 std::optional<DigitLayout> LayoutOfDigits(
     const std::map<int, PixelImage>& drawn,
     const std::map<int, std::vector<PixelImage::Pixel>>& digitInk, Size least) {
-    constexpr int kLeastOneDigit = 2;
-    constexpr int kLeastTwoDigits = 8;
-    std::optional<int> oneStart, tensStart, gap, height;
-    int ones = 0, twos = 0;
-    const auto agree = [](std::optional<int>& value, int seen) {
-        if (!value) value = seen;
-        return *value == seen;
+    constexpr std::size_t kLeastPictures = 10;
+    struct Told {
+        int a, b, sum;
     };
+    std::vector<Told> sums;
+    std::optional<int> height;
     for (const auto& [number, picture] : drawn) {
         const std::vector<DigitRun> runs = DigitRuns(picture);
-        if (runs.size() != std::to_string(number).size() || !agree(height, picture.Height()))
-            return std::nullopt;
-        if (runs.size() == 1) {
-            if (!agree(oneStart, runs[0].first)) return std::nullopt;
-            ++ones;
+        const std::string text = std::to_string(number);
+        if (runs.size() != text.size()) return std::nullopt;
+        if (!height) height = picture.Height();
+        if (*height != picture.Height()) return std::nullopt;
+        if (text.size() == 1) {
+            sums.push_back({kOneStart, text[0] - '0', runs[0].first});
         } else {
-            if (!agree(tensStart, runs[0].first) || !agree(gap, runs[1].first - runs[0].last - 1))
-                return std::nullopt;
-            ++twos;
+            sums.push_back({kTensStart, text[0] - '0', runs[0].first});
+            sums.push_back({kAdvance + (text[0] - '0'), text[1] - '0', runs[1].first});
         }
     }
-    if (ones < kLeastOneDigit || twos < kLeastTwoDigits) return std::nullopt;
-    const DigitLayout layout{*oneStart, *tensStart, *gap, *height, least};
+    if (drawn.size() < kLeastPictures) return std::nullopt;
+    DigitLayout layout;
+    layout.height = *height;
+    layout.least = least;
+    // Each group of sums that share unknowns: one unknown set to nought, the
+    // others follow, and every sum must agree.
+    for (int group = 0;; ++group) {
+        const auto open = std::find_if(sums.begin(), sums.end(),
+                                       [&](const Told& t) { return !layout.value[t.a]; });
+        if (open == sums.end()) break;
+        layout.value[open->a] = std::pair{0, group};
+        for (bool more = true; more;) {
+            more = false;
+            for (const Told& t : sums) {
+                if (layout.value[t.a] && !layout.value[t.b]) {
+                    layout.value[t.b] = std::pair{t.sum - layout.value[t.a]->first, group};
+                    more = true;
+                } else if (layout.value[t.b] && !layout.value[t.a]) {
+                    layout.value[t.a] = std::pair{t.sum - layout.value[t.b]->first, group};
+                    more = true;
+                }
+            }
+        }
+    }
+    for (const Told& t : sums)
+        if (layout.Sum(t.a, t.b) != t.sum) return std::nullopt;
     for (const auto& [number, picture] : drawn)
         if (!(LayDigits(layout, digitInk, number) == picture)) return std::nullopt;
     return layout;
@@ -332,7 +374,6 @@ void GameLearner::LearnBoard(const PixelImage& area, ShotKind kind,
     const int base = six ? kSmallCellNumbers : kLargeCellNumbers;
     Candidates called;
     for (int n = 1; n <= 75; ++n) called[static_cast<std::size_t>(n)] = IsLitInPanel(area, n);
-    const std::optional<int> newest = NewestCall(area);
 
     // The free centre's mark is known by its place.
     if (!Known(base)) {
@@ -351,14 +392,9 @@ void GameLearner::LearnBoard(const PixelImage& area, ShotKind kind,
                     const auto open = font.open.find(before->second);
                     undaubed_.erase(before);
                     if (open == font.open.end()) continue;
-                    Candidates& guess = open->second.candidates;
-                    guess &= called;
-                    // A user daubs the number just called: when that one
-                    // can be this cell's, it is.
-                    if (newest && guess[static_cast<std::size_t>(*newest)]) {
-                        guess.reset();
-                        guess[static_cast<std::size_t>(*newest)] = true;
-                    }
+                    // Not the newest call alone: a user may daub an older
+                    // one late.
+                    open->second.candidates &= called;
                     continue;
                 }
                 const PixelImage glyph = CellGlyph(area, cards, card, column, row);

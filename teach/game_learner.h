@@ -7,8 +7,10 @@
 //   which are still missing and how to bring each about;
 // - labels the card numbers from play: a cell the user daubs holds one of
 //   the numbers the called-number panel shows lit, in its column's range;
-//   the same picture on other cells and rounds narrows the guess until one
-//   number is left;
+//   the same picture on other cells and rounds narrows the guess, and so do
+//   the numbers already labelled and the digits their ink shows, until one
+//   number is left; numbers not seen yet are drawn from their digits once
+//   every labelled picture shows how the game lays them out;
 // - asks only what the screen cannot tell (the tokens an end-of-round
 //   screen shows), with the picture to answer from;
 // - writes only pictures that differ from the compiled-in ones, and never

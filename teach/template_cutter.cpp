@@ -418,14 +418,6 @@ PixelImage CellGlyph(const PixelImage& gameArea, int cardCount, int card, int co
     return CutCellGlyph(gameArea, CellSamplePoint(cardCount, card, column, row), cardCount == 6);
 }
 
-std::optional<int> NewestCall(const PixelImage& gameArea) {
-    for (int n = 1; n <= 75; ++n) {
-        const Point p = CalledPanelPoint(n);
-        if (CalledStyleBase(gameArea.ColourAt(p.x - 2, p.y + 4)) == kCalledStyleC) return n;
-    }
-    return std::nullopt;
-}
-
 bool IsLitInPanel(const PixelImage& gameArea, int number) {
     const Point p = CalledPanelPoint(number);
     return CalledStyleBase(gameArea.ColourAt(p.x - 2, p.y + 4)).has_value();

@@ -85,8 +85,6 @@ std::optional<ShotKind> ScreenKindOf(const PixelImage& gameArea);
 // A card cell's number as the cutter cuts it; empty when the cell shows no
 // ink.
 PixelImage CellGlyph(const PixelImage& gameArea, int cardCount, int card, int column, int row);
-// The newest call: the number the panel shows in red.
-std::optional<int> NewestCall(const PixelImage& gameArea);
 // Whether the number is lit in the called-number panel (any lit style).
 bool IsLitInPanel(const PixelImage& gameArea, int number);
 // The glyphs of an end-of-round screen's token number, left to right, each

@@ -75,13 +75,15 @@ std::size_t ExpectCardNumbersAsDrawn(const fs::path& pack) {
     return checked.size();
 }
 
-TEST(Learner, AQuarterHourOfPlayTeachesTheOtherLookDialogsIncluded) {
+TEST(Learner, PlayAndAFewAnswersTeachTheOtherLookDialogsIncluded) {
     const fs::path settings =
         fs::temp_directory_path() / ("daubwise-learn-" + std::to_string(::getpid()));
     fs::remove_all(settings);
     Options options;
     options.theme = practice::Theme::Alt;
-    options.seed = 7;
+    // A table whose token counts show every digit within the time allowed:
+    // a digit the game never shows cannot be taught.
+    options.seed = 11;
     // The user reads the tokens off the screen, which the table knows.
     const AnswerSource user = [](const teach::LearnQuestion& question,
                                  const practice::TableView& shown) -> std::string {
@@ -93,7 +95,7 @@ TEST(Learner, AQuarterHourOfPlayTeachesTheOtherLookDialogsIncluded) {
         return std::to_string(shown.roundTokens);
     };
     const LearnFigures figures =
-        LearnOnPracticeTable(options, settings / "bitmaps", user, 60, std::cout);
+        LearnOnPracticeTable(options, settings / "bitmaps", user, 25, std::cout);
     std::cout << "learned in " << figures.virtualMinutes << " minutes of play, "
               << figures.answersTyped << " answers typed, " << figures.picturesWritten
               << " pictures\n";
