@@ -41,7 +41,8 @@ PracticeTable::PracticeTable(Clock& clock, TableOptions options)
         view_.opponents[i].name = kOpponentNames[i];
     view_.theme = options.theme;
     now_ = clock_.TickCount();
-    holdFirstRound_ = options_.waitForPlayer;
+    if (options_.waitForPlayer) firstRoundDialog_ = Screen::ResumeDialog;
+    if (options_.okDialogFirst) firstRoundDialog_ = Screen::OkDialog;
     StartGame(now_);
 }
 
@@ -118,9 +119,9 @@ void PracticeTable::StartRound(std::uint32_t at) {
     nextBall_ = at + options_.ballIntervalMs;
     lastActivity_ = at;
     Enter(Screen::Board, at);
-    if (holdFirstRound_) {
-        holdFirstRound_ = false;
-        Pause(Screen::ResumeDialog, at);
+    if (firstRoundDialog_) {
+        Pause(*firstRoundDialog_, at);
+        firstRoundDialog_.reset();
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct TableOptions {
     // The first round opens paused, on the Resume dialog, so that no round
     // is played before a player has come to the table.
     bool waitForPlayer = false;
+    // The first round opens on the OK dialog, as a bingo claimed too early
+    // leaves it.
+    bool okDialogFirst = false;
     Theme theme = Theme::Standard;
 };
 
@@ -116,7 +120,7 @@ private:
     bool hideOnce_ = false;
     bool hasPainted_ = false;
     int interludeTurn_ = 0;
-    bool holdFirstRound_ = false;
+    std::optional<Screen> firstRoundDialog_;
     // The targets clicked in this round, with the screen they were on.
     std::vector<std::pair<Screen, Rect>> clickedTargets_;
 };

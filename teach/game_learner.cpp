@@ -1,6 +1,7 @@
 #include "teach/game_learner.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 #include <system_error>
@@ -34,6 +35,161 @@ std::vector<PixelImage::Pixel> KeyOf(const PixelImage& image) {
     std::vector<PixelImage::Pixel> key{static_cast<PixelImage::Pixel>(image.Width())};
     key.insert(key.end(), image.Data(), image.Data() + image.Width() * image.Height());
     return key;
+}
+
+// The ink of a card-number picture split into its digits: runs of columns
+// with ink between blank ones, left to right, each with where it stands and
+// keyed by its pixels alone. The same ink is the same digit wherever it
+// stands: a number's tens digit tells another number's units and a
+// one-digit number.
+struct DigitRun {
+    int first = 0;
+    int last = 0;
+    std::vector<PixelImage::Pixel> key;  // width, height, then the columns
+};
+
+std::vector<DigitRun> DigitRuns(const PixelImage& picture) {
+    const Colour white = MakeColour(255, 255, 255);
+    std::vector<DigitRun> runs;
+    for (int x = 0; x < picture.Width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < picture.Height() && !ink; ++y) ink = picture.ColourAt(x, y) != white;
+        if (!ink) continue;
+        if (!runs.empty() && runs.back().last == x - 1)
+            runs.back().last = x;
+        else
+            runs.push_back({x, x, {}});
+    }
+    for (DigitRun& run : runs) {
+        run.key = {static_cast<PixelImage::Pixel>(run.last - run.first + 1),
+                   static_cast<PixelImage::Pixel>(picture.Height())};
+        for (int x = run.first; x <= run.last; ++x)
+            for (int y = 0; y < picture.Height(); ++y)
+                run.key.push_back(static_cast<PixelImage::Pixel>(picture.ColourAt(x, y)));
+    }
+    return runs;
+}
+
+std::vector<std::vector<PixelImage::Pixel>> DigitKeys(const PixelImage& picture) {
+    std::vector<std::vector<PixelImage::Pixel>> keys;
+    for (DigitRun& run : DigitRuns(picture)) keys.push_back(std::move(run.key));
+    return keys;
+}
+
+// Where the game puts a number's digits in a cell. Each digit's ink stands
+// a bearing of its own from where the digit is drawn; a one-digit number is
+// drawn from one column, a two-digit one's tens from another and its units
+// an advance of the tens digit further on. The picture is cut as wide as its
+// ink and as high as every picture, never smaller than `least`. Told by the
+// pictures labelled, as sums: one-digit start = one + bearing, tens start =
+// tens + bearing, units start = advance of the tens + bearing of the units.
+struct DigitLayout {
+    // The unknowns: 0-9 the bearings, 10-19 the advances, 20 `one`, 21
+    // `tens`; each with its value and the group of sums it was told by.
+    std::array<std::optional<std::pair<int, int>>, 22> value;
+    int height = 0;
+    Size least;
+
+    // The sum of two unknowns, when the same sums tell both.
+    std::optional<int> Sum(int a, int b) const {
+        if (!value[a] || !value[b] || value[a]->second != value[b]->second) return std::nullopt;
+        return value[a]->first + value[b]->first;
+    }
+};
+
+constexpr int kAdvance = 10;
+constexpr int kOneStart = 20;
+constexpr int kTensStart = 21;
+
+// A number's picture laid out from its digits' ink; empty when the layout or
+// a digit's ink does not tell it.
+PixelImage LayDigits(const DigitLayout& layout,
+                     const std::map<int, std::vector<PixelImage::Pixel>>& digitInk, int number) {
+    const std::string text = std::to_string(number);
+    std::vector<std::pair<int, const std::vector<PixelImage::Pixel>*>> placed;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int d = text[i] - '0';
+        const auto ink = digitInk.find(d);
+        if (ink == digitInk.end() || static_cast<int>(ink->second[1]) != layout.height) return {};
+        const std::optional<int> start = text.size() == 1 ? layout.Sum(kOneStart, d)
+                                         : i == 0         ? layout.Sum(kTensStart, d)
+                                                  : layout.Sum(kAdvance + (text[0] - '0'), d);
+        if (!start || *start < 0) return {};
+        placed.push_back({*start, &ink->second});
+    }
+    int right = 0;
+    for (const auto& [left, ink] : placed)
+        right = std::max(right, left + static_cast<int>((*ink)[0]));
+    const Colour white = MakeColour(255, 255, 255);
+    PixelImage picture(std::max(right, layout.least.width),
+                       std::max(layout.height, layout.least.height));
+    for (int py = 0; py < picture.Height(); ++py)
+        for (int px = 0; px < picture.Width(); ++px) picture.SetColour(px, py, white);
+    for (const auto& [left, ink] : placed) {
+        const int columns = static_cast<int>((*ink)[0]);
+        for (int cx = 0; cx < columns; ++cx)
+            for (int cy = 0; cy < layout.height; ++cy)
+                picture.SetColour(
+                    left + cx, cy,
+                    static_cast<Colour>(
+                        (*ink)[2 + static_cast<std::size_t>(cx * layout.height + cy)]));
+    }
+    return picture;
+}
+
+// The layout the labelled pictures tell, checked on each of them: nothing
+// while too few are known or one does not follow it.
+std::optional<DigitLayout> LayoutOfDigits(
+    const std::map<int, PixelImage>& drawn,
+    const std::map<int, std::vector<PixelImage::Pixel>>& digitInk, Size least) {
+    constexpr std::size_t kLeastPictures = 10;
+    struct Told {
+        int a, b, sum;
+    };
+    std::vector<Told> sums;
+    std::optional<int> height;
+    for (const auto& [number, picture] : drawn) {
+        const std::vector<DigitRun> runs = DigitRuns(picture);
+        const std::string text = std::to_string(number);
+        if (runs.size() != text.size()) return std::nullopt;
+        if (!height) height = picture.Height();
+        if (*height != picture.Height()) return std::nullopt;
+        if (text.size() == 1) {
+            sums.push_back({kOneStart, text[0] - '0', runs[0].first});
+        } else {
+            sums.push_back({kTensStart, text[0] - '0', runs[0].first});
+            sums.push_back({kAdvance + (text[0] - '0'), text[1] - '0', runs[1].first});
+        }
+    }
+    if (drawn.size() < kLeastPictures) return std::nullopt;
+    DigitLayout layout;
+    layout.height = *height;
+    layout.least = least;
+    // Each group of sums that share unknowns: one unknown set to nought, the
+    // others follow, and every sum must agree.
+    for (int group = 0;; ++group) {
+        const auto open = std::find_if(sums.begin(), sums.end(),
+                                       [&](const Told& t) { return !layout.value[t.a]; });
+        if (open == sums.end()) break;
+        layout.value[open->a] = std::pair{0, group};
+        for (bool more = true; more;) {
+            more = false;
+            for (const Told& t : sums) {
+                if (layout.value[t.a] && !layout.value[t.b]) {
+                    layout.value[t.b] = std::pair{t.sum - layout.value[t.a]->first, group};
+                    more = true;
+                } else if (layout.value[t.b] && !layout.value[t.a]) {
+                    layout.value[t.a] = std::pair{t.sum - layout.value[t.b]->first, group};
+                    more = true;
+                }
+            }
+        }
+    }
+    for (const Told& t : sums)
+        if (layout.Sum(t.a, t.b) != t.sum) return std::nullopt;
+    for (const auto& [number, picture] : drawn)
+        if (!(LayDigits(layout, digitInk, number) == picture)) return std::nullopt;
+    return layout;
 }
 
 bool IsDaubed(const PixelImage& area, int cardCount, int card, int column, int row) {
@@ -101,6 +257,18 @@ GameLearner::GameLearner(fs::path packFolder) : packFolder_(std::move(packFolder
             !std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); }))
             continue;
         known_.insert(std::stoi(stem));
+    }
+    // The card numbers whose pictures are known already: a cell showing one
+    // of them is not to be guessed at.
+    for (const bool six : {false, true}) {
+        const int base = six ? kSmallCellNumbers : kLargeCellNumbers;
+        for (int n = 1; n <= 75; ++n) {
+            fonts_[six].labelled.emplace(KeyOf(LoadCompiledImage(base + n)), n);
+            const fs::path file = packFolder_ / (std::to_string(base + n) + ".bmp");
+            PixelImage pack;
+            if (Known(base + n) && CheckUserBitmap(base + n, file, pack).empty())
+                fonts_[six].labelled[KeyOf(pack)] = n;
+        }
     }
 }
 
@@ -172,7 +340,7 @@ std::vector<std::string> GameLearner::Look(const PixelImage& picture, Point at) 
 void GameLearner::TakeScreen(const PixelImage& area, ShotKind kind,
                              std::vector<std::string>& learned) {
     if (!seen_.insert(kind).second) return;
-    learned.push_back("new screen: " + std::string(ShotKindName(kind)));
+    learned.push_back("saw " + std::string(ShotKindWords(kind)));
     // What the screen shows that needs no label: its marks, the logo, a
     // dialog's button, the lit numbers of the panel.
     for (const CutTemplate& t : CutShot(area, kind, {}).templates) Keep(t.id, t.image, learned);
@@ -202,10 +370,10 @@ void GameLearner::LearnBoard(const PixelImage& area, ShotKind kind,
     if (cards != dealCards_) undaubed_.clear();
     dealCards_ = cards;
     const bool six = cards == 6;
+    CardFont& font = fonts_[six];
     const int base = six ? kSmallCellNumbers : kLargeCellNumbers;
     Candidates called;
     for (int n = 1; n <= 75; ++n) called[static_cast<std::size_t>(n)] = IsLitInPanel(area, n);
-    const std::optional<int> newest = NewestCall(area);
 
     // The free centre's mark is known by its place.
     if (!Known(base)) {
@@ -221,46 +389,149 @@ void GameLearner::LearnBoard(const PixelImage& area, ShotKind kind,
                     // Daubed since it was last seen: it holds a called number.
                     const auto before = undaubed_.find(cell);
                     if (before == undaubed_.end()) continue;
-                    Candidates& guess = candidates_[six][before->second];
-                    guess &= called;
-                    // A user daubs the number just called: when that one
-                    // can be this cell's, it is.
-                    if (newest && guess[static_cast<std::size_t>(*newest)]) {
-                        guess.reset();
-                        guess[static_cast<std::size_t>(*newest)] = true;
-                    }
+                    const auto open = font.open.find(before->second);
                     undaubed_.erase(before);
+                    if (open == font.open.end()) continue;
+                    // Not the newest call alone: a user may daub an older
+                    // one late.
+                    open->second.candidates &= called;
                     continue;
                 }
                 const PixelImage glyph = CellGlyph(area, cards, card, column, row);
                 if (glyph.IsEmpty()) continue;
-                const auto key = KeyOf(glyph);
+                Key key = KeyOf(glyph);
+                if (font.labelled.count(key)) continue;
                 undaubed_[cell] = key;
-                if (candidates_[six].count(key)) continue;
+                if (font.open.count(key)) continue;
                 Candidates range;
                 for (int n = column * 15 + 1; n <= column * 15 + 15; ++n)
                     range[static_cast<std::size_t>(n)] = !Known(base + n);
-                candidates_[six][key] = range;
-                pictures_[six][key] = glyph;
+                font.open.emplace(std::move(key), Unlabelled{glyph, column, range});
             }
     Resolve(six, learned);
 }
 
+std::optional<GameLearner::Candidates> GameLearner::ByDigits(const CardFont& font,
+                                                             const PixelImage& picture) const {
+    const auto keys = DigitKeys(picture);
+    Candidates fits;
+    fits.set();
+    fits[0] = false;
+    bool told = false;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto digit = font.digits.find(keys[i]);
+        if (digit == font.digits.end() || digit->second < 0) continue;
+        told = true;
+        for (int n = 1; n <= 75; ++n) {
+            const std::string text = std::to_string(n);
+            if (text.size() != keys.size() || text[i] - '0' != digit->second)
+                fits[static_cast<std::size_t>(n)] = false;
+        }
+    }
+    if (!told) return std::nullopt;
+    return fits;
+}
+
+void GameLearner::Label(bool six, const Key& key, int number, std::vector<std::string>& learned) {
+    CardFont& font = fonts_[six];
+    const auto open = font.open.find(key);
+    if (open == font.open.end()) return;
+    const PixelImage picture = open->second.picture;
+    font.open.erase(open);
+    font.labelled[key] = number;
+    Keep((six ? kSmallCellNumbers : kLargeCellNumbers) + number, picture, learned);
+    // One number, one picture: the others are not this number.
+    for (auto& [other, rest] : font.open) rest.candidates[static_cast<std::size_t>(number)] = false;
+    // Its digits tell the same digits in other pictures.
+    font.drawn[number] = picture;
+    const auto keys = DigitKeys(picture);
+    const std::string text = std::to_string(number);
+    if (keys.size() != text.size()) return;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int d = text[i] - '0';
+        const auto [digit, added] = font.digits.emplace(keys[i], d);
+        if (!added && digit->second != d) digit->second = -1;
+        font.digitInk.emplace(d, keys[i]);
+    }
+}
+
+void GameLearner::DrawUnseen(bool six, std::vector<std::string>& learned) {
+    CardFont& font = fonts_[six];
+    const int base = six ? kSmallCellNumbers : kLargeCellNumbers;
+    const std::optional<DigitLayout> layout = LayoutOfDigits(
+        font.drawn, font.digitInk, AllowedTemplateSize(base).value_or(TemplateSizeRange{}).least);
+    if (!layout) return;
+    for (int n = 1; n <= 75; ++n) {
+        if (Known(base + n)) continue;
+        const PixelImage picture = LayDigits(*layout, font.digitInk, n);
+        if (picture.IsEmpty()) continue;
+        Key key = KeyOf(picture);
+        // Another number's picture: the layout does not hold for this one.
+        if (font.labelled.count(key)) continue;
+        // A picture seen already is this number when play allows it.
+        if (const auto open = font.open.find(key); open != font.open.end()) {
+            if (open->second.candidates[static_cast<std::size_t>(n)]) Label(six, key, n, learned);
+            continue;
+        }
+        font.labelled.emplace(std::move(key), n);
+        Keep(base + n, picture, learned);
+        for (auto& [other, rest] : font.open) rest.candidates[static_cast<std::size_t>(n)] = false;
+    }
+}
+
 void GameLearner::Resolve(bool six, std::vector<std::string>& learned) {
+    CardFont& font = fonts_[six];
     const int base = six ? kSmallCellNumbers : kLargeCellNumbers;
     for (bool changed = true; changed;) {
         changed = false;
-        for (auto& [key, candidates] : candidates_[six]) {
-            if (candidates.count() != 1) continue;
+        std::optional<std::pair<Key, int>> found;
+        for (auto& [key, open] : font.open) {
+            if (const std::optional<Candidates> digits = ByDigits(font, open.picture)) {
+                // Digits that disagree with what play told: trust neither.
+                const Candidates both = open.candidates & *digits;
+                open.candidates = both.any() ? both : Candidates{};
+            }
+            if (open.candidates.count() != 1) continue;
             int n = 1;
-            while (!candidates[static_cast<std::size_t>(n)]) ++n;
-            Keep(base + n, pictures_[six][key], learned);
-            // One number, one picture: the others are not this number.
-            for (auto& [other, rest] : candidates_[six])
-                if (other != key) rest[static_cast<std::size_t>(n)] = false;
-            candidates.reset();
+            while (!open.candidates[static_cast<std::size_t>(n)]) ++n;
+            found = {key, n};
+            break;
+        }
+        // Every number of a column left to learn has its picture among the
+        // open ones of that column when there are as many of each: a number
+        // only one of them may be is that one's.
+        for (int column = 0; column < 5 && !found; ++column) {
+            std::vector<const std::pair<const Key, Unlabelled>*> pictures;
+            bool undecidable = false;
+            for (const auto& entry : font.open)
+                if (entry.second.column == column) {
+                    pictures.push_back(&entry);
+                    undecidable = undecidable || entry.second.candidates.none();
+                }
+            int unknown = 0;
+            for (int n = column * 15 + 1; n <= column * 15 + 15; ++n) unknown += !Known(base + n);
+            if (undecidable || pictures.empty() || static_cast<int>(pictures.size()) != unknown)
+                continue;
+            for (int n = column * 15 + 1; n <= column * 15 + 15 && !found; ++n) {
+                if (Known(base + n)) continue;
+                const std::pair<const Key, Unlabelled>* only = nullptr;
+                int places = 0;
+                for (const auto* picture : pictures)
+                    if (picture->second.candidates[static_cast<std::size_t>(n)]) {
+                        only = picture;
+                        ++places;
+                    }
+                if (places == 1) found = {only->first, n};
+            }
+        }
+        if (found) {
+            Label(six, found->first, found->second, learned);
             changed = true;
         }
+    }
+    if (font.drawn.size() != font.laidWith) {
+        font.laidWith = font.drawn.size();
+        DrawUnseen(six, learned);
     }
 }
 
@@ -312,9 +583,9 @@ void GameLearner::Keep(int id, const PixelImage& image, std::vector<std::string>
         std::error_code error;
         if (fs::exists(file, error) && CheckUserBitmap(id, file, pack).empty() &&
             !(pack == image) && conflicting_.insert(id).second)
-            learned.push_back(file.string() +
-                              " differs from what the screen shows; kept it (remove it to take "
-                              "the screen's)");
+            learned.push_back("the pack's " + TemplateWords(id) +
+                              " differs from the screen; kept it (remove " + file.string() +
+                              " to take the screen's)");
         return;
     }
     known_.insert(id);
@@ -324,7 +595,7 @@ void GameLearner::Keep(int id, const PixelImage& image, std::vector<std::string>
     fs::create_directories(packFolder_, ignored);
     if (SavePicture(image, packFolder_ / (std::to_string(id) + ".bmp"))) {
         ++written_;
-        learned.push_back("learned picture " + std::to_string(id));
+        learned.push_back("learned " + TemplateWords(id));
     }
 }
 

@@ -7,8 +7,10 @@
 //   which are still missing and how to bring each about;
 // - labels the card numbers from play: a cell the user daubs holds one of
 //   the numbers the called-number panel shows lit, in its column's range;
-//   the same picture on other cells and rounds narrows the guess until one
-//   number is left;
+//   the same picture on other cells and rounds narrows the guess, and so do
+//   the numbers already labelled and the digits their ink shows, until one
+//   number is left; numbers not seen yet are drawn from their digits once
+//   every labelled picture shows how the game lays them out;
 // - asks only what the screen cannot tell (the tokens an end-of-round
 //   screen shows), with the picture to answer from;
 // - writes only pictures that differ from the compiled-in ones, and never
@@ -68,9 +70,31 @@ public:
 
 private:
     using Candidates = std::bitset<76>;
+    using Key = std::vector<PixelImage::Pixel>;
     struct CellKey {
         int card, column, row;
         auto operator<=>(const CellKey&) const = default;
+    };
+    // A card-number picture not labelled yet: the numbers it may still be.
+    struct Unlabelled {
+        PixelImage picture;
+        int column = 0;
+        Candidates candidates;
+    };
+    // One card font: the pictures seen, and the digits their ink shows.
+    struct CardFont {
+        std::map<Key, Unlabelled> open;
+        // Pictures whose number is known: from the pack, the compiled-in
+        // look or play.
+        std::map<Key, int> labelled;
+        // The digit a run of ink shows; -1 where two labelled pictures
+        // disagree.
+        std::map<Key, int> digits;
+        // The pictures play labelled, and a digit's ink as one of them shows
+        // it: together they tell how the game lays a number's digits.
+        std::map<int, PixelImage> drawn;
+        std::map<int, Key> digitInk;
+        std::size_t laidWith = 0;  // how many were drawn at the last try
     };
 
     std::optional<Point> FindOrigin(const PixelImage& screen) const;
@@ -79,6 +103,13 @@ private:
     void AskAboutStillScreen(const PixelImage& area);
     void TakeScreen(const PixelImage& area, ShotKind kind, std::vector<std::string>& learned);
     void Resolve(bool six, std::vector<std::string>& learned);
+    void Label(bool six, const Key& key, int number, std::vector<std::string>& learned);
+    // What the digits of a picture tell about its number: nothing, or the
+    // numbers it may be.
+    std::optional<Candidates> ByDigits(const CardFont& font, const PixelImage& picture) const;
+    // The numbers not seen yet, drawn from their digits as the game lays the
+    // digits of every number seen.
+    void DrawUnseen(bool six, std::vector<std::string>& learned);
     void Keep(int id, const PixelImage& image, std::vector<std::string>& learned);
     bool Known(int id) const { return known_.count(id) > 0; }
 
@@ -88,12 +119,9 @@ private:
     std::set<int> known_;
     std::set<int> conflicting_;
     int written_ = 0;
-    // Per card font (large, small): every cell picture seen and the numbers
-    // it may still be.
-    std::map<std::vector<PixelImage::Pixel>, Candidates> candidates_[2];
-    std::map<std::vector<PixelImage::Pixel>, PixelImage> pictures_[2];
+    CardFont fonts_[2];  // one or three cards, six cards
     // The picture each cell of the current deal showed before its daub.
-    std::map<CellKey, std::vector<PixelImage::Pixel>> undaubed_;
+    std::map<CellKey, Key> undaubed_;
     int dealCards_ = 0;
     // The token digits learned, to tell a known number from an unknown one.
     std::map<int, PixelImage> tokenDigits_;

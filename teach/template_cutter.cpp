@@ -31,6 +31,21 @@ constexpr std::array<std::string_view, kAllShotKinds.size()> kKindNames = {
     "loading",     "end-of-round-1", "end-of-round-2", "end-of-round-3", "interlude-1",
     "interlude-2", "interlude-3",    "interlude-4"};
 
+constexpr std::array<std::string_view, kAllShotKinds.size()> kKindWords = {
+    "the board with one card",
+    "the board with three cards",
+    "the board with six cards",
+    "the Resume dialog",
+    "the OK dialog",
+    "the loading screen",
+    "the end-of-round screen (first look)",
+    "the end-of-round screen (second look)",
+    "the end-of-round screen (third look)",
+    "the interlude (first look)",
+    "the interlude (second look)",
+    "the interlude (third look)",
+    "the interlude (fourth look)"};
+
 TemplateSizeRange AllowedTemplateSizeOf(int id) {
     return AllowedTemplateSize(id).value_or(TemplateSizeRange{});
 }
@@ -264,6 +279,36 @@ std::optional<ShotKind> ShotKindOfName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view ShotKindWords(ShotKind kind) {
+    return kKindWords[static_cast<std::size_t>(kind)];
+}
+
+std::string TemplateWords(int id) {
+    const auto in = [id](int base, int count) { return id >= base && id < base + count; };
+    const auto number = [id](int base) { return std::to_string(id - base); };
+    if (in(kLargeCellNumbers + 1, 75))
+        return "the card number " + number(kLargeCellNumbers) + " (one or three cards)";
+    if (in(kSmallCellNumbers + 1, 75))
+        return "the card number " + number(kSmallCellNumbers) + " (six cards)";
+    if (id == kLargeCellNumbers) return "the free centre (one or three cards)";
+    if (id == kSmallCellNumbers) return "the free centre (six cards)";
+    if (in(kTokenDigits, 10)) return "the digit " + number(kTokenDigits) + " of the tokens";
+    if (in(kCalledStyleA + 1, 75)) return "the called number " + number(kCalledStyleA);
+    if (in(kCalledStyleB + 1, 75)) return "the called number " + number(kCalledStyleB);
+    if (in(kCalledStyleC + 1, 75)) return "the newest call " + number(kCalledStyleC);
+    if (id == kAnchorTemplateA) return "the game's logo";
+    for (const DialogScreen& dialog : kDialogs)
+        if (id == dialog.picture)
+            return std::string(dialog.kind == ScreenKind::ResumeDialog ? "the Resume button"
+                                                                       : "the OK button");
+    for (const PatternMarker& m : kPatternMarkers)
+        if (id == m.test.resourceId) return "the sign of the round's pattern";
+    for (const ShotKind kind : kAllShotKinds)
+        for (const MarkerTest& marker : MarkersOf(kind))
+            if (id == marker.resourceId) return "a mark of " + std::string(ShotKindWords(kind));
+    return "the picture " + std::to_string(id);
+}
+
 bool NeedsLabel(int id) {
     const auto in = [id](int base, int count) { return id > base && id < base + count; };
     return in(kLargeCellNumbers, 76) || in(kSmallCellNumbers, 76) ||
@@ -371,14 +416,6 @@ std::optional<ShotKind> ScreenKindOf(const PixelImage& gameArea) {
 
 PixelImage CellGlyph(const PixelImage& gameArea, int cardCount, int card, int column, int row) {
     return CutCellGlyph(gameArea, CellSamplePoint(cardCount, card, column, row), cardCount == 6);
-}
-
-std::optional<int> NewestCall(const PixelImage& gameArea) {
-    for (int n = 1; n <= 75; ++n) {
-        const Point p = CalledPanelPoint(n);
-        if (CalledStyleBase(gameArea.ColourAt(p.x - 2, p.y + 4)) == kCalledStyleC) return n;
-    }
-    return std::nullopt;
 }
 
 bool IsLitInPanel(const PixelImage& gameArea, int number) {

@@ -40,6 +40,11 @@ inline constexpr std::array<ShotKind, 13> kAllShotKinds = {
 
 std::string_view ShotKindName(ShotKind kind);
 std::optional<ShotKind> ShotKindOfName(std::string_view name);
+// A screen kind in a user's words: "the board with three cards".
+std::string_view ShotKindWords(ShotKind kind);
+// What a template shows, in a user's words: "the card number 27 (six
+// cards)", "the digit 3 of the tokens".
+std::string TemplateWords(int id);
 
 // Every id a shot of this kind can give, ascending.
 std::vector<int> IdsOfKind(ShotKind kind);
@@ -80,8 +85,6 @@ std::optional<ShotKind> ScreenKindOf(const PixelImage& gameArea);
 // A card cell's number as the cutter cuts it; empty when the cell shows no
 // ink.
 PixelImage CellGlyph(const PixelImage& gameArea, int cardCount, int card, int column, int row);
-// The newest call: the number the panel shows in red.
-std::optional<int> NewestCall(const PixelImage& gameArea);
 // Whether the number is lit in the called-number panel (any lit style).
 bool IsLitInPanel(const PixelImage& gameArea, int number);
 // The glyphs of an end-of-round screen's token number, left to right, each

@@ -67,6 +67,10 @@ TEST(CliOptions, CutTakesShotsAndItsOwnOptions) {
     EXPECT_EQ(shot->command, Command::Screenshot);
     EXPECT_EQ(shot->screenshotFile, "screen.png");
     EXPECT_EQ(shot->waylandSession, "mutter");
+    const auto paused =
+        ParseOptions({"play", "--desktop", "virtual", "--open-on", "ok-dialog"}, error);
+    ASSERT_TRUE(paused) << error;
+    EXPECT_EQ(paused->openOn, "ok-dialog");
 }
 
 TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
@@ -82,8 +86,10 @@ TEST(CliOptions, BadCommandLinesAreRefusedWithTheReason) {
         {"play", "--desktop", "virtual", "--seed"},               // no value
         {"play", "--desktop", "virtual", "--colour", "red"},
         {"play", "--desktop", "virtual", "--theme", "dark"},
-        {"play", "--desktop", "virtual", "--origin", "1,2"},  // cut's option only
-        {"cut", "shot.png"},                                  // no screen kind
+        {"play", "--desktop", "virtual", "--open-on", "loading"},
+        {"read", "--desktop", "virtual", "--open-on", "ok-dialog"},  // play's option only
+        {"play", "--desktop", "virtual", "--origin", "1,2"},         // cut's option only
+        {"cut", "shot.png"},                                         // no screen kind
         {"cut", "--screen", "board-3", "--origin", "12", "shot.png"},
         {"cut", "--screen", "board-3", "--origin", "-1,5", "shot.png"},
         {"screenshot", "--desktop", "x11"},  // no file

@@ -143,21 +143,35 @@ TEST(PracticeTable, AnIdlePlayerIsAskedToResume) {
     EXPECT_EQ(table.View().screen, Screen::Board);
 }
 
-TEST(PracticeTable, AWaitingTableHoldsItsFirstRoundUntilResumed) {
-    VirtualClock clock;
-    TableOptions options = QuickOptions(11, 1);
-    options.waitForPlayer = true;
-    PracticeTable table(clock, options);
-    for (int i = 0; i < 20 && table.View().screen == Screen::Loading; ++i) clock.Advance(500);
-    EXPECT_EQ(table.View().screen, Screen::ResumeDialog);
-    clock.Advance(600000);
-    EXPECT_EQ(table.View().screen, Screen::ResumeDialog);
-    EXPECT_EQ(table.View().ballsCalled, 0);
-    EXPECT_EQ(table.GetReferee().Rounds(), 0);
-    EXPECT_EQ(table.Click({268, 206}), Verdict::DialogButton);
-    EXPECT_EQ(table.View().screen, Screen::Board);
-    clock.Advance(options.ballIntervalMs);
-    EXPECT_EQ(table.View().ballsCalled, 1) << "the balls start once resumed";
+// A table that opens on a dialog holds its first round until the dialog's
+// button is pressed.
+TEST(PracticeTable, ATableOpeningOnADialogHoldsItsFirstRoundUntilAnswered) {
+    struct Case {
+        bool waitForPlayer, okDialogFirst;
+        Screen dialog;
+        Rect button;
+    };
+    for (const Case& c : {Case{true, false, Screen::ResumeDialog, kResumeButton},
+                          Case{false, true, Screen::OkDialog, kOkButton}}) {
+        VirtualClock clock;
+        TableOptions options = QuickOptions(11, 1);
+        options.waitForPlayer = c.waitForPlayer;
+        options.okDialogFirst = c.okDialogFirst;
+        PracticeTable table(clock, options);
+        for (int i = 0; i < 20 && table.View().screen == Screen::Loading; ++i) clock.Advance(500);
+        EXPECT_EQ(table.View().screen, c.dialog);
+        clock.Advance(600000);
+        EXPECT_EQ(table.View().screen, c.dialog);
+        EXPECT_EQ(table.View().ballsCalled, 0);
+        EXPECT_EQ(table.GetReferee().Rounds(), 0);
+        EXPECT_EQ(table.GetReferee().WrongClicks(), 0);
+        const Point centre{(c.button.left + c.button.right) / 2,
+                           (c.button.top + c.button.bottom) / 2};
+        EXPECT_EQ(table.Click(centre), Verdict::DialogButton);
+        EXPECT_EQ(table.View().screen, Screen::Board);
+        clock.Advance(options.ballIntervalMs);
+        EXPECT_EQ(table.View().ballsCalled, 1) << "the balls start once answered";
+    }
 }
 
 // A player who daubs but never claims: the opponents win the rounds and

@@ -1,6 +1,6 @@
 // The learner against the practice table's other look: from an empty pack,
 // by play alone and the few answers the screen cannot give, to a pack with
-// which daubwise-cli plays that look as it plays its own.
+// which daubwise-cli plays that look as it plays its own, dialogs included.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +8,15 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "engine/board_layout.h"
+#include "engine/board_templates.h"
+#include "practice/table_painter.h"
+#include "teach/template_cutter.h"
 #include "tools/daubwise-cli/learn_run.h"
+#include "vision/user_template_pack.h"
 
 namespace dw::cli {
 namespace {
@@ -26,13 +32,58 @@ std::string RunCommand(const std::string& command, int& status) {
     return output;
 }
 
-TEST(Learner, FromAnEmptyPackToTenCleanGamesOfTheOtherLook) {
+std::string Play(const fs::path& settings, const std::string& arguments, int& status) {
+    return RunCommand("'" DAUBWISE_CLI_PATH "' play --desktop virtual --theme alt " + arguments +
+                          " --settings-folder '" + settings.string() + "'",
+                      status);
+}
+
+// Every card number the learner wrote is the picture the table draws for
+// that number: boards of the other look whose cells show every number of
+// their column in turn.
+std::size_t ExpectCardNumbersAsDrawn(const fs::path& pack) {
+    std::set<int> checked;
+    for (const int cards : {3, 6}) {
+        const int base = cards == 6 ? kSmallCellNumbers : kLargeCellNumbers;
+        for (int shift = 0; shift < 15; ++shift) {
+            practice::TableView view;
+            view.screen = practice::Screen::Board;
+            view.theme = practice::Theme::Alt;
+            view.cardCount = cards;
+            for (practice::Card& card : view.cards)
+                for (int column = 0; column < 5; ++column)
+                    for (int row = 0; row < 5; ++row)
+                        card.numbers[practice::CellIndex(column, row)] =
+                            column == 2 && row == 2 ? 0 : column * 15 + 1 + (row + shift) % 15;
+            PixelImage area(practice::kGameWidth, practice::kGameHeight);
+            practice::PaintTable(view, area);
+            const int card = CardsInPlay(cards)[0];
+            for (int column = 0; column < 5; ++column)
+                for (int row = 0; row < 5; ++row) {
+                    const int n = view.cards[card].numbers[practice::CellIndex(column, row)];
+                    const fs::path file = pack / (std::to_string(base + n) + ".bmp");
+                    PixelImage written;
+                    if (n == 0 || !fs::exists(file) ||
+                        !CheckUserBitmap(base + n, file, written).empty())
+                        continue;
+                    EXPECT_TRUE(written == teach::CellGlyph(area, cards, card, column, row))
+                        << file << " is not the card number " << n;
+                    checked.insert(base + n);
+                }
+        }
+    }
+    return checked.size();
+}
+
+TEST(Learner, PlayAndAFewAnswersTeachTheOtherLookDialogsIncluded) {
     const fs::path settings =
         fs::temp_directory_path() / ("daubwise-learn-" + std::to_string(::getpid()));
     fs::remove_all(settings);
     Options options;
     options.theme = practice::Theme::Alt;
-    options.seed = 7;
+    // A table whose token counts show every digit within the time allowed:
+    // a digit the game never shows cannot be taught.
+    options.seed = 11;
     // The user reads the tokens off the screen, which the table knows.
     const AnswerSource user = [](const teach::LearnQuestion& question,
                                  const practice::TableView& shown) -> std::string {
@@ -44,28 +95,30 @@ TEST(Learner, FromAnEmptyPackToTenCleanGamesOfTheOtherLook) {
         return std::to_string(shown.roundTokens);
     };
     const LearnFigures figures =
-        LearnOnPracticeTable(options, settings / "bitmaps", user, 40, std::cout);
+        LearnOnPracticeTable(options, settings / "bitmaps", user, 25, std::cout);
     std::cout << "learned in " << figures.virtualMinutes << " minutes of play, "
               << figures.answersTyped << " answers typed, " << figures.picturesWritten
               << " pictures\n";
-    // Every screen of play is seen; the dialogs, which play does not bring
-    // about, and the rarest card numbers may still be missing.
-    for (const std::string& line : figures.missing)
-        EXPECT_TRUE(line.starts_with("resume-dialog") || line.starts_with("ok-dialog") ||
-                    line.find("card numbers") != std::string::npos ||
-                    line.find("token digit") != std::string::npos)
-            << line;
-    EXPECT_GE(figures.picturesWritten, 150);
+    EXPECT_TRUE(figures.complete);
+    EXPECT_TRUE(figures.missing.empty());
     EXPECT_LT(figures.answersTyped, 20);
+    // The pack holds all 75 numbers of both card fonts, each as drawn.
+    EXPECT_EQ(ExpectCardNumbersAsDrawn(settings / "bitmaps"), 150u);
 
-    int status = 0;
-    const std::string play = RunCommand("'" DAUBWISE_CLI_PATH
-                                        "' play --desktop virtual --theme alt --games 10 --seed 3 "
-                                        "--settings-folder '" +
-                                            settings.string() + "'",
-                                        status);
-    EXPECT_EQ(status, 0) << play;
-    EXPECT_NE(play.find("wrong_clicks=0"), std::string::npos) << play;
+    // With the pack: no wrong click and the tokens as the table counts them
+    // in ten games, and each dialog of the new look answered.
+    for (const std::string arguments :
+         {"--games 10 --seed 3", "--games 1 --seed 5 --open-on resume-dialog",
+          "--games 1 --seed 6 --open-on ok-dialog"}) {
+        int status = 0;
+        const std::string play = Play(settings, arguments, status);
+        const std::size_t summary = play.rfind("games=");
+        std::cout << arguments << ": "
+                  << (summary == std::string::npos ? play : play.substr(summary));
+        EXPECT_EQ(status, 0) << arguments << '\n' << play;
+        EXPECT_NE(play.find("wrong_clicks=0"), std::string::npos) << arguments << '\n' << play;
+        EXPECT_NE(play.find("result=pass"), std::string::npos) << arguments << '\n' << play;
+    }
     fs::remove_all(settings);
 }
 

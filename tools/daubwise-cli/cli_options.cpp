@@ -10,6 +10,7 @@ const char* const kUsage =
     "       daubwise-cli play --desktop virtual|x11|wayland|win32 [--games N] [--cards 1|3|6]\n"
     "                         [--seed S]\n"
     "                         [--play-speed MS] [--referee FILE]\n"
+    "                         [--open-on resume-dialog|ok-dialog]\n"
     "       daubwise-cli screenshot --desktop x11|wayland|win32 FILE.png\n"
     "       daubwise-cli cut [--screen KIND --origin X,Y --labels FILE] [--pack DIR]\n"
     "                        [--report] [--verbose] [SHOT...]\n"
@@ -24,6 +25,7 @@ const char* const kUsage =
     "play  plays the practice table on the virtual desktop until N games have\n"
     "      ended, shows progress on stderr and ends with a key=value summary.\n"
     "      Exits 0 only with no wrong click and games and tokens as shown.\n"
+    "      --open-on has the first round open on that dialog.\n"
     "\n"
     "--desktop x11 reads and plays whatever window shows the game on the X\n"
     "display in DISPLAY, such as daubwise-practice's window; --referee names\n"
@@ -153,6 +155,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         } else if (name == "--theme") {
             ok = value == "standard" || value == "alt";
             options.theme = value == "alt" ? practice::Theme::Alt : practice::Theme::Standard;
+        } else if (options.command == Command::Play && name == "--open-on") {
+            ok = value == "resume-dialog" || value == "ok-dialog";
+            options.openOn = value;
         } else if (name == "--settings-folder") {
             options.settingsFolder = value;
         } else if (options.command == Command::Cut && name == "--screen") {

@@ -27,6 +27,9 @@ struct Options {
     std::string refereeFile;
     // The practice table's look (virtual desktop).
     practice::Theme theme = practice::Theme::Standard;
+    // play (virtual desktop): the dialog the first round opens on, if any
+    // ("resume-dialog", "ok-dialog").
+    std::string openOn;
     // The folder of the settings file, whose bitmaps/ holds the user's
     // template pack; empty for the usual one.
     std::string settingsFolder;

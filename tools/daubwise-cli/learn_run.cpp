@@ -1,9 +1,11 @@
 #include "tools/daubwise-cli/learn_run.h"
 
 #include <istream>
+#include <string_view>
 
 #include "engine/game_coordinates.h"
 #include "practice/browser_window.h"
+#include "practice/pattern_rules.h"
 #include "practice/scripted_player.h"
 #include "practice/table_geometry.h"
 #include "tools/daubwise-cli/pack_commands.h"
@@ -19,6 +21,44 @@ namespace fs = std::filesystem;
 constexpr std::uint32_t kLookEveryMs = 100;
 // A user's pace: one daub or button press at most this often.
 constexpr std::uint32_t kClickEveryMs = 400;
+
+bool Lacks(const teach::GameLearner& learner, std::string_view screen) {
+    for (const std::string& line : learner.Missing())
+        if (line.starts_with(screen)) return true;
+    return false;
+}
+
+bool AnyCardComplete(const practice::TableView& view) {
+    for (int slot = 0; slot < practice::kMaxCards; ++slot)
+        if (practice::SlotInPlay(view.cardCount, slot) &&
+            practice::PatternComplete(view.pattern, view.cards[slot].daubed, view.highlighted))
+            return true;
+    return false;
+}
+
+// One step of a user who plays on and does what the learner's missing lines
+// ask: presses Bingo! once while no card is complete (the OK dialog), then
+// leaves the board alone until the game pauses (the Resume dialog), and
+// leaves a dialog the learner lacks on the screen until it has asked about
+// it. Returns whether it clicked.
+bool PlayAsAsked(practice::PracticeTable& table, const teach::GameLearner& learner,
+                 bool& bingoPressed) {
+    const practice::TableView& view = table.View();
+    const bool lacksOk = Lacks(learner, "ok-dialog");
+    const bool lacksResume = Lacks(learner, "resume-dialog");
+    if ((view.screen == practice::Screen::OkDialog && lacksOk) ||
+        (view.screen == practice::Screen::ResumeDialog && lacksResume))
+        return false;
+    if (view.screen == practice::Screen::Board) {
+        if (lacksOk && !bingoPressed && !AnyCardComplete(view)) {
+            bingoPressed = true;
+            table.Click(practice::BingoButtonCentre(view.cardCount));
+            return true;
+        }
+        if (lacksResume && !lacksOk) return false;
+    }
+    return practice::PlayOneStep(table);
+}
 
 }  // namespace
 
@@ -46,6 +86,9 @@ LearnFigures LearnOnPracticeTable(const Options& options, const fs::path& packFo
     const std::uint32_t start = platform.GetClock().TickCount();
     std::uint32_t lastClick = start;
     std::uint32_t lastReport = start;
+    bool bingoPressed = false;
+    int rounds = 0;
+    practice::Screen lastScreen = practice::Screen::Loading;
     const auto minutes = [&] { return (platform.GetClock().TickCount() - start) / 60000.0; };
     while (!learner.Complete() && minutes() < minutesAllowed) {
         platform.DrivenClock().Advance(kLookEveryMs);
@@ -59,10 +102,15 @@ LearnFigures LearnOnPracticeTable(const Options& options, const fs::path& packFo
             progress << line << std::endl;
         if (platform.GetClock().TickCount() - lastReport >= 60000) {
             lastReport = platform.GetClock().TickCount();
-            progress << minutes() << " minutes: " << learner.PicturesWritten()
-                     << " pictures learned, " << learner.Missing().size() << " things missing"
-                     << std::endl;
+            progress << minutes() << " minutes: " << rounds << " rounds, "
+                     << learner.PicturesWritten() << " pictures learned, missing:";
+            for (const std::string& line : learner.Missing())
+                progress << ' ' << line.substr(0, line.find(':'));
+            progress << std::endl;
         }
+        const practice::Screen shown = session.Table().View().screen;
+        if (shown == practice::Screen::EndOfRound && lastScreen != shown) ++rounds;
+        lastScreen = shown;
         if (learner.Question()) {
             std::vector<std::string> learned;
             ++figures.answersTyped;
@@ -72,7 +120,7 @@ LearnFigures LearnOnPracticeTable(const Options& options, const fs::path& packFo
         }
         const std::uint32_t now = platform.GetClock().TickCount();
         if (now - lastClick < kClickEveryMs) continue;
-        if (practice::PlayOneStep(session.Table())) lastClick = now;
+        if (PlayAsAsked(session.Table(), learner, bingoPressed)) lastClick = now;
     }
     figures.virtualMinutes = minutes();
     figures.picturesWritten = learner.PicturesWritten();

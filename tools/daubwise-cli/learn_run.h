@@ -1,7 +1,8 @@
 // daubwise-cli learn: the learner watching the practice table on the
 // virtual desktop while a scripted player plays it as a user would (daubs
 // the called numbers at a user's pace, claims its bingos, presses the
-// buttons of the screens between rounds).
+// buttons of the screens between rounds, and brings about the dialogs the
+// learner says it lacks).
 #pragma once
 
 #include <filesystem>

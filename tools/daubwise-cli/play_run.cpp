@@ -70,6 +70,8 @@ PlaySummary RunPlay(const Options& options, std::ostream& progress) {
     table.seed = options.seed;
     table.cardCount = options.cards;
     table.theme = options.theme;
+    table.waitForPlayer = options.openOn == "resume-dialog";
+    table.okDialogFirst = options.openOn == "ok-dialog";
     PracticeDesktop session(table);
     PlaySummary summary;
     PlayOnDesktop(session.Platform(), options, kVirtualMsPerGameAllowed, progress, summary);

@@ -116,7 +116,7 @@ TEST_F(TeachingTest, LogoClickAndPlayTeachTheOtherLookAndThePackIsLoadedWhenDone
     bool screenLearned = false;
     for (const std::string& line : view_.teachProgress.learned)
         screenLearned =
-            screenLearned || line.starts_with("new screen:") || line.starts_with("learned picture");
+            screenLearned || line.starts_with("saw the ") || line.starts_with("learned the ");
     EXPECT_TRUE(screenLearned);
 
     dialog.OnTeachClosed();
