@@ -375,6 +375,14 @@ Verdict PracticeTable::Click(Point p) {
     const Screen screen = view_.screen;
     const std::uint32_t now = now_;
     if (!IsFirstMove(painted_, p)) referee_.OffRuleClick();
+    // A screen the table entered at this very click (an opponent's bingo
+    // falling due ends the round) had not been drawn yet: the player aimed
+    // at the screen on view, so the click is late, not wrong. It does
+    // nothing, as a click on a game that has moved on does nothing.
+    if (hasPainted_ && screen != painted_.screen) {
+        referee_.RecordClick(p, screen, Verdict::Unshown);
+        return Verdict::Unshown;
+    }
     const Rect target = TargetAt(p);
     if (!target.IsEmpty()) {
         const std::pair<Screen, Rect> key{screen, target};

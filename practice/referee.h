@@ -15,13 +15,14 @@ enum class Verdict {
     Bingo,            // a claim of a complete card
     DialogButton,     // Resume or OK
     EndButton,        // the end-of-game button
+    Unshown,          // a click that met a screen the table had not shown yet
     UncalledCell,     // wrong: a number that has not been called
     DaubedCell,       // wrong: a cell already daubed
     IncompleteBingo,  // wrong: a bingo claim with no complete card
     Stray,            // wrong: anything else
 };
 
-inline constexpr int kVerdictCount = 8;
+inline constexpr int kVerdictCount = 9;
 
 constexpr bool IsWrong(Verdict v) {
     return v == Verdict::UncalledCell || v == Verdict::DaubedCell ||

@@ -112,6 +112,26 @@ TEST(PracticeTable, DaubsOnlyCalledNumbersAndTheCentreByClick) {
     EXPECT_EQ(table.GetReferee().WrongClicks(), 4);
 }
 
+// The table judges a click by the screen it showed: one that meets a screen
+// entered but not drawn yet (the round ended at that moment) was aimed at
+// the board on view and is late, not wrong; once drawn, it is wrong.
+TEST(PracticeTable, AClickOnAScreenNotShownYetIsLateNotWrong) {
+    VirtualClock clock;
+    PracticeTable table(clock, QuickOptions(5, 1));
+    RunUntilBoard(table, clock);
+    PixelImage picture;
+    table.Paint(picture);
+    const Point cell = SamplePoint(1, 0, 2, 1);
+    for (int i = 0; i < 200 && table.View().screen == Screen::Board; ++i) clock.Advance(1000);
+    ASSERT_NE(table.View().screen, Screen::Board);
+
+    EXPECT_EQ(table.Click(cell), Verdict::Unshown);
+    EXPECT_EQ(table.GetReferee().WrongClicks(), 0);
+    table.Paint(picture);
+    EXPECT_TRUE(IsWrong(table.Click(cell)));
+    EXPECT_EQ(table.GetReferee().WrongClicks(), 1);
+}
+
 TEST(PracticeTable, FalseBingoShowsTheOkDialogAndPausesTheBalls) {
     VirtualClock clock;
     PracticeTable table(clock, QuickOptions(9, 6));
