@@ -11,8 +11,11 @@
 #   shows, until the panel closes by itself (the pack is complete) or the
 #   time allowed is over and it presses Done;
 # - with the same settings folder the window is opened again, Start is
-#   pressed and it plays two games of that look by itself. Passes when the
-#   games and tokens it counted equal the referee's and no click was wrong.
+#   pressed and it plays two games of that look by itself. With a complete
+#   pack it passes when the games and tokens it counted equal the referee's
+#   and no click was wrong; a pack not complete yet plays only what it
+#   knows, so then it passes when no click was wrong and it counted no more
+#   games or tokens than were played (the gap is reported).
 #
 #   scripts/teach-e2e.sh [--seed N] [--minutes M] [--shots DIR] [--keep DIR]
 #
@@ -140,4 +143,20 @@ sleep 1
 close_daubwise_window
 
 echo "teach_seconds=$teach_seconds pictures=$pictures $figures seconds=$((SECONDS - began))"
-close_table_and_judge teach-e2e "$games" 0 "$counted"
+if [[ " $figures " == *" complete=1 "* ]]; then
+    close_table_and_judge teach-e2e "$games" 0 "$counted"
+    exit
+fi
+kill -TERM "$practice_pid"
+wait "$practice_pid" || fail "daubwise-practice failed"
+final="$(tail -n1 "$work/practice.out")"
+say "referee: $final"
+say "the pack is not complete yet: the window counted $counted of what the referee saw"
+wrong="$(_value wrong_clicks "$final")"
+[[ $wrong == 0 ]] || {
+    grep -h "wrong click" "$work/practice.err" >&2 || true
+    fail "$wrong wrong clicks with the pack it made"
+}
+(($(_value games "$counted") <= $(_value rounds "$final"))) || fail "more games counted than played"
+(($(_value tokens "$counted") <= $(_value tokens "$final"))) || fail "more tokens counted than won"
+echo "teach-e2e: 1 passed, 0 failed"

@@ -103,7 +103,13 @@ int main(int argc, char** argv) {
     const Size size = screen.ScreenSize();
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < deadline) {
-        const PixelImage shown = screen.Capture({0, 0, size.width, size.height});
+        // A picture drawn for this look: on a screen that stands still the
+        // compositor may never send the one that shows the window's opening.
+        PixelImage shown(size.width, size.height);
+        if (!screen.CaptureFresh({0, 0, size.width, size.height}, shown, {0, 0})) {
+            std::this_thread::sleep_for(kPoll);
+            continue;
+        }
         auto at = FindButton(shown, normal);
         if (!at) at = FindButton(shown, hover);
         if (!at) {
