@@ -5,6 +5,7 @@
 #include "platform/win32/text_conversion.h"
 #include "ui/win32/gdi_pictures.h"
 #include "ui/win32/resource_ids.h"
+#include "ui/win32/window_owner.h"
 
 namespace dw::win32 {
 namespace {
@@ -27,16 +28,6 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 // Wide enough for the longest line of a list; the lists scroll sideways.
 constexpr int kListExtent = 900;
-
-template <typename Owner>
-Owner* OwnerOf(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 GdiObject<HFONT> MessageFont(bool bold) {
     NONCLIENTMETRICSW metrics{};

@@ -7,6 +7,7 @@
 #include "platform/win32/window_ids.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/shell_open.h"
+#include "ui/win32/window_owner.h"
 
 namespace dw::win32 {
 namespace {
@@ -16,16 +17,6 @@ constexpr UINT kRepaintBoardMessage = WM_APP + 1;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int kStatusFontPoints = 10;
 constexpr int kWorkAreaMargin = 8;
-
-template <typename Owner>
-Owner* OwnerOf(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 POINT ToPoint(Point point) {
     return {point.x, point.y};
