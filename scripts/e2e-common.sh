@@ -18,6 +18,13 @@ e2e_cleanup() {
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
+    # A file system mounted in the scratch folder (the document portal's
+    # FUSE mount in a Wayland session's runtime folder, whose daemon the
+    # bus started and may outlive it a moment) is unmounted before removal.
+    local mount
+    while read -r mount; do
+        fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || true
+    done < <(findmnt -rn -o TARGET 2>/dev/null | grep -F "$work/" || true)
     rm -rf "$work"
 }
 
