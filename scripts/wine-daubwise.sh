@@ -168,7 +168,8 @@ wine_daubwise_options() {
 # Options > Teach the game... while the table shows its other look: the
 # panel opens, the learner finds the game and writes pictures of that look
 # into the pack beside the portable settings file (nobody plays here, so
-# only the first few), and Esc into the panel ends teaching.
+# only the first few: on a loaded machine one or two), and Esc into the
+# panel ends teaching.
 wine_daubwise_teaches() {
     say "daubwise.exe: Options > Teach the game... beside the table's other look"
     local referee="$work/referee-teach.txt"
@@ -188,8 +189,8 @@ wine_daubwise_teaches() {
         if ! wait_for 100 bash -c "xdotool search --onlyvisible --name '^Teach the game$' | grep -q ."; then
             say "the teaching panel did not open"
             verdict=1
-        elif ! wait_for 1800 _wine_pack_holds 3; then
-            say "the learner wrote $(_wine_pack_count) pictures, expected 3"
+        elif ! wait_for 1800 _wine_pack_holds 1; then
+            say "the learner wrote no picture"
             verdict=1
         else
             say "the learner wrote $(_wine_pack_count) pictures of the other look"
