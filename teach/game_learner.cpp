@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr Colour kDaubColour = MakeColour(228, 64, 150);
 constexpr double kDaubDistance = 20;
-// The board screen's mark that every look keeps, by which the game area is
-// found on the screen.
-constexpr MarkerTest kOriginMark = kBoardScreens[0];
+// The board screens' marks that every look keeps, by which the game area is
+// found on the screen: one of the one- and three-card boards, one of the
+// six-card board.
+constexpr std::array<MarkerTest, 2> kOriginMarks = {kBoardScreens[0], kBoardScreens[1]};
 
 bool SavePicture(const PixelImage& picture, const fs::path& path) {
     CxImage image;
@@ -225,6 +226,34 @@ bool PanelInPlace(const PixelImage& area) {
     return behind.size() <= 4;
 }
 
+// How many pixels of the called-number panel, with the game area's corner
+// at `origin`, show ink where the panel's digits have none or none where
+// they have some, counted until more than `enough`. The panel's digits
+// stand at fixed places in every look: only the true corner lays them over
+// the digits drawn, to the pixel.
+int PanelInkMisses(const PixelImage& screen, Point origin, int enough) {
+    static const std::vector<PixelImage> digits = [] {
+        std::vector<PixelImage> pictures;
+        for (int n = 1; n <= 75; ++n) pictures.push_back(LoadCompiledImage(kCalledStyleB + n));
+        return pictures;
+    }();
+    const Colour white = MakeColour(255, 255, 255);
+    int misses = 0;
+    for (int n = 1; n <= 75 && misses <= enough; ++n) {
+        const PixelImage& digit = digits[static_cast<std::size_t>(n - 1)];
+        const Point p = CalledPanelPoint(n);
+        const Point at{origin.x + p.x, origin.y + p.y};
+        const Colour back = screen.ColourAt(at.x - 2, at.y + 4);
+        for (int y = 0; y < digit.Height(); ++y)
+            for (int x = 0; x < digit.Width(); ++x) {
+                const bool ink = digit.ColourAt(x, y) == white;
+                const bool shown = ColourDistance(screen.ColourAt(at.x + x, at.y + y), back) > 60;
+                misses += ink != shown;
+            }
+    }
+    return misses;
+}
+
 // How a user brings each screen about.
 std::string HowToSee(ShotKind kind) {
     switch (kind) {
@@ -279,38 +308,39 @@ void GameLearner::SetLogoPoint(Point logoCentre) {
 std::optional<Point> GameLearner::FindOrigin(const PixelImage& screen) const {
     CExtBitmap frame;
     frame.Assign(screen);
-    CExtBitmap mark;
-    mark.Assign(LoadCompiledImage(kOriginMark.resourceId));
-    const Size size = mark.GetSize();
-    const PixelImage markPicture = LoadCompiledImage(kOriginMark.resourceId);
     const Colour key = MakeColour(255, 255, 255);
-    // How far the screen is from the mark at a place: the mark matches
-    // within its tolerance a few pixels off its true place too.
-    const auto distance = [&](int x, int y) {
-        double sum = 0;
-        for (int my = 0; my < size.height; ++my)
-            for (int mx = 0; mx < size.width; ++mx) {
-                const Colour want = markPicture.ColourAt(mx, my);
-                if (want != key) sum += ColourDistance(screen.ColourAt(x + mx, y + my), want);
-            }
-        return sum;
-    };
+    // Each mark is a few pixels of a plain bar: it matches a few pixels off
+    // its true place too. The panel's digits tell the true place among the
+    // places near a match.
     constexpr int kNear = 12;
-    for (int y = 0; y + size.height <= screen.Height(); ++y)
-        for (int x = 0; x + size.width <= screen.Width(); ++x) {
-            if (!mark.MatchesAt(frame, x, y, key, kOriginMark.tolerance)) continue;
-            Point best{x, y};
-            double least = distance(x, y);
-            for (int ny = y; ny <= y + kNear && ny + size.height <= screen.Height(); ++ny)
-                for (int nx = std::max(x - kNear, 0);
-                     nx <= x + kNear && nx + size.width <= screen.Width(); ++nx)
-                    if (const double d = distance(nx, ny); d < least) {
-                        least = d;
-                        best = {nx, ny};
+    constexpr int kPanelMissesAllowed = 150;
+    for (const MarkerTest& test : kOriginMarks) {
+        CExtBitmap mark;
+        mark.Assign(LoadCompiledImage(test.resourceId));
+        const Size size = mark.GetSize();
+        for (int y = 0; y + size.height <= screen.Height(); ++y)
+            for (int x = 0; x + size.width <= screen.Width(); ++x) {
+                if (!mark.MatchesAt(frame, x, y, key, test.tolerance)) continue;
+                std::optional<Point> best;
+                // The newest call is drawn a pixel higher: a few misses on
+                // the true corner.
+                int least = kPanelMissesAllowed;
+                for (int ny = std::max(y - kNear, 0); ny <= y + kNear; ++ny)
+                    for (int nx = std::max(x - kNear, 0); nx <= x + kNear; ++nx) {
+                        const Point origin{nx - test.at.x, ny - test.at.y};
+                        if (origin.x < 0 || origin.y < 0 ||
+                            origin.x + kGameAreaSize.width > screen.Width() ||
+                            origin.y + kGameAreaSize.height > screen.Height())
+                            continue;
+                        const int misses = PanelInkMisses(screen, origin, least);
+                        if (misses < least) {
+                            best = origin;
+                            least = misses;
+                        }
                     }
-            const Point origin{best.x - kOriginMark.at.x, best.y - kOriginMark.at.y};
-            if (PanelInPlace(GameAreaOf(screen, origin))) return origin;
-        }
+                if (best && PanelInPlace(GameAreaOf(screen, *best))) return best;
+            }
+    }
     return std::nullopt;
 }
 
