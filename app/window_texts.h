@@ -11,7 +11,8 @@ inline constexpr std::string_view kNoRoomsText =
 // Starts the status line when a page could not be opened; the address or
 // file follows, so that the user can open it by hand.
 inline constexpr std::string_view kNotOpenedText = "Could not open ";
-// The status line while the learner watches the game.
-inline constexpr std::string_view kTeachingText = "Teaching: play the game";
+// The status line while the learner watches the game; short enough for
+// the status pane (the teaching panel says what to do).
+inline constexpr std::string_view kTeachingText = "Teaching...";
 
 }  // namespace dw

@@ -2,8 +2,9 @@
 # The daubwise window learns a new look end to end on a real X desktop, then
 # plays it with the pack it made. On a private Xvfb display with openbox and
 # one fresh settings folder (XDG_CONFIG_HOME, an empty pack):
-# - the practice table in its other look (--theme alt) at a quick pace with
-#   one card, and the daubwise window beside it;
+# - the practice table in its other look (--theme alt) at a quick pace,
+#   dealing one, three or six cards a round as rooms do, and the daubwise
+#   window beside it;
 # - Options > "Teach the game..." opened with real clicks on the window's
 #   menu; a scripted user (scripts/teach_user.py) clicks the game's logo as
 #   the panel asks, plays the table with real clicks, brings about the OK
@@ -69,10 +70,11 @@ daubwise_in_place=1
 export XDG_CONFIG_HOME="$work/config"
 pack="$XDG_CONFIG_HOME/daubwise/bitmaps"
 
-# The table with one card: the learner sees the large card numbers, every
-# end-of-round look and interlude. A short idle time lets the user bring
-# the Resume dialog about without a long wait.
-table_options=(--theme alt --pace quick --cards 1 --seed "$seed")
+# The table deals a different number of cards each round: the learner sees
+# the boards with one, three and six cards and both sizes of card numbers.
+# A short idle time lets the user bring the Resume dialog about without a
+# long wait.
+table_options=(--theme alt --pace quick --seed "$seed")
 start_table() { # start_table REFEREE [MORE OPTIONS]
     local referee="$1"
     shift

@@ -17,6 +17,7 @@
 #include "app/window_texts.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/win32/text_conversion.h"
+#include "ui/win32/gdi_board_painter.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_main_window.h"
 
@@ -187,6 +188,21 @@ TEST(TeachFromTheWindow, TheMenuCommandOpensThePanelAndDoneEndsTeaching) {
         EXPECT_TRUE(IsWindowVisible(panel));
         EXPECT_FALSE(ItemText(panel, IDC_TEACH_INSTRUCTION).empty());
         EXPECT_EQ(window.StatusText(0), win32::ToWide(kTeachingText));
+        // And says it whole in its pane.
+        {
+            const std::wstring text = win32::ToWide(kTeachingText);
+            const HDC dc = GetDC(window.Handle());
+            const auto font = win32::MakeFont(L"Arial", win32::kStatusFontPoints, false);
+            const HGDIOBJ before = SelectObject(dc, font.get());
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+            SelectObject(dc, before);
+            ReleaseDC(window.Handle(), dc);
+            RECT client{};
+            GetClientRect(window.Handle(), &client);
+            const RECT pane = win32::PaneRect(0, {client.right, client.bottom});
+            EXPECT_LE(extent.cx, pane.right - pane.left);
+        }
 
         SendMessageW(panel, WM_COMMAND, MAKEWPARAM(IDC_TEACH_DONE, BN_CLICKED), 0);
         EXPECT_FALSE(window.Controller().Teaching());

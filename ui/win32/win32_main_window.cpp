@@ -15,7 +15,6 @@ namespace {
 // A repaint of the board view asked for from any thread.
 constexpr UINT kRepaintBoardMessage = WM_APP + 1;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int kStatusFontPoints = 10;
 constexpr int kWorkAreaMargin = 8;
 
 POINT ToPoint(Point point) {

@@ -33,8 +33,9 @@ inline constexpr int kSkinWidth = 227;
 inline constexpr int kSkinHeight = 328;
 inline constexpr int kBoardViewHeight = 233;
 // The rectangle status text 0 or 1 is painted in, for a client area of
-// this size.
+// this size, in Arial of this size.
 RECT PaneRect(int index, SIZE client);
+inline constexpr int kStatusFontPoints = 10;
 
 class Win32MainWindow final : public MainView {
 public:
