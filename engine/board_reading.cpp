@@ -415,7 +415,7 @@ int CRazurerIdoruBoard::ReadTokenDigits(const CExtBitmap& frame, int x0, int y,
 std::optional<int> CRazurerIdoruBoard::ReadRoundTokens(const CExtBitmap& frame) {
     std::vector<int> digitColumns;
     int tokens = 0;
-    for (const int y : {174, 187}) {
+    for (const int y : kTokenRows) {
         tokens = ReadTokenDigits(frame, kTokenStripLeft, y, &digitColumns);
         if (!digitColumns.empty()) break;
     }

@@ -71,6 +71,10 @@ inline constexpr std::array<MarkerTest, 3> kBoardScreens = {{
 inline constexpr int kTokenStripLeft = 300;
 inline constexpr int kTokenStripLength = 80;
 inline constexpr std::pair<int, int> kTokenStripTops{170, 197};
+// The rows the end-of-round looks write the count at, the most common
+// first: a digit's picture is its 13 rows from there, whatever the rows
+// its own ink begins at.
+inline constexpr std::array<int, 3> kTokenRows = {174, 187, 181};
 // The token digits are light yellow; ink lies this close to that colour.
 inline constexpr Colour kTokenInk = MakeColour(255, 255, 102);
 inline constexpr double kTokenInkDistance = 80;

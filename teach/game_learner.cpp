@@ -613,8 +613,8 @@ void GameLearner::Keep(int id, const PixelImage& image, std::vector<std::string>
         std::error_code error;
         if (fs::exists(file, error) && CheckUserBitmap(id, file, pack).empty() &&
             !(pack == image) && conflicting_.insert(id).second)
-            learned.push_back("the pack's " + TemplateWords(id) +
-                              " differs from the screen; kept it (remove " + file.string() +
+            learned.push_back("the screen shows " + TemplateWords(id) +
+                              " otherwise than the pack; kept the pack's (remove " + file.string() +
                               " to take the screen's)");
         return;
     }

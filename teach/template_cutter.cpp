@@ -230,16 +230,22 @@ std::vector<std::pair<int, int>> TokenGlyphRuns(const PixelImage& area, int& ink
         else
             glyphs.push_back({x, x});
     }
+    // A number whose digits all begin a row or two below the row it is
+    // written at (a "1" alone in some fonts) is cut from that row too, as
+    // every other number: the same digit is then the same picture.
+    for (const int row : kTokenRows)
+        if (inkTop >= row && inkTop <= row + 2) inkTop = row;
     return glyphs;
 }
 
-// A token glyph as a template: its ink, everything else white.
+// A token glyph as a template: its ink, everything else white (the next
+// digit's ink too, where a narrow digit is cut wider than its ink).
 PixelImage TokenGlyph(const PixelImage& area, std::pair<int, int> run, int inkTop, int width) {
     PixelImage glyph(width, kTokenDigitHeight);
     for (int y = 0; y < kTokenDigitHeight; ++y)
         for (int x = 0; x < width; ++x) {
             const Colour c = area.ColourAt(run.first + x, inkTop + y);
-            glyph.SetColour(x, y, IsTokenInk(c) ? c : kWhite);
+            glyph.SetColour(x, y, IsTokenInk(c) && run.first + x <= run.second ? c : kWhite);
         }
     return glyph;
 }

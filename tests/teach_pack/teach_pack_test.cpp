@@ -149,6 +149,8 @@ protected:
         fs::create_directories(root_ / "shots");
         fs::create_directories(Taught());
         fs::create_directories(Untaught());
+        // Each suite (the play tests' too) begins with an empty folder.
+        cut_ = false;
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
 

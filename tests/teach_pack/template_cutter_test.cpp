@@ -90,6 +90,30 @@ TEST(TemplateCutter, CutsTheStandardLookIntoTheCompiledInTemplates) {
         EXPECT_GT(cutCount[id], 0) << id;
 }
 
+// A digit is one picture whatever number it stands in and on every
+// end-of-round look: a "1" alone begins lower in the other look's font than
+// a "4" beside it, and a narrow digit is cut wider than its ink.
+TEST(TemplateCutter, ATokenDigitIsThePictureItIsInEveryNumber) {
+    for (const practice::Theme theme : {practice::Theme::Standard, practice::Theme::Alt}) {
+        std::map<char, PixelImage> first;
+        for (const int variant : {0, 1, 2})
+            for (const int value : {1, 11, 14, 41, 17, 71, 10, 7, 40}) {
+                practice::TableView view =
+                    practice::ScreenScene(practice::Screen::EndOfRound, variant);
+                view.theme = theme;
+                view.roundTokens = value;
+                const std::string digits = std::to_string(value);
+                const std::vector<PixelImage> glyphs = TokenGlyphImages(Paint(view));
+                ASSERT_EQ(glyphs.size(), digits.size()) << value;
+                for (std::size_t i = 0; i < digits.size(); ++i) {
+                    const auto [kept, added] = first.emplace(digits[i], glyphs[i]);
+                    EXPECT_TRUE(kept->second == glyphs[i])
+                        << "digit " << digits[i] << " of " << value << ", look " << variant;
+                }
+            }
+    }
+}
+
 TEST(TemplateCutter, FindsTheGameAreaByItsLogoAnywhereInAShot) {
     const PixelImage game = Paint(practice::ScreenScene(practice::Screen::Loading));
     for (const Point origin : {Point{0, 0}, Point{37, 211}, Point{400, 5}}) {
