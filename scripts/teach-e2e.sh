@@ -122,7 +122,7 @@ teach_panel_shown && fail "the teaching panel is still open"
 pictures=$(find "$pack" -name '*.bmp' 2>/dev/null | wc -l)
 ((pictures > 0)) || fail "the pack holds no picture"
 say "the pack holds $pictures pictures"
-grep -h "answered\|no answer" "$work/teach-user.err" >&2 || true
+grep -h "answered\|no answer\|showed" "$work/teach-user.err" >&2 || true
 
 close_daubwise_window
 [[ -n $keep ]] && cp -r "$XDG_CONFIG_HOME/." "$keep/"

@@ -180,6 +180,9 @@ class User:
             self.last_screen = screen
             self.screen_since = now
         if screen == "end-of-round":
+            if self.tokens_seen < self.screen_since:
+                print(f"teach-user: round {self.rounds} showed {state.get('tokens')} tokens",
+                      file=sys.stderr)
             self.tokens = state.get("tokens")
             self.tokens_seen = now
 
