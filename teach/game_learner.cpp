@@ -314,6 +314,9 @@ std::optional<Point> GameLearner::FindOrigin(const PixelImage& screen) const {
     // places near a match.
     constexpr int kNear = 12;
     constexpr int kPanelMissesAllowed = 150;
+    // Each corner is weighed once, however many matches lie near it: a
+    // screen with much of the mark's colour matches nearly everywhere.
+    std::vector<bool> weighed(static_cast<std::size_t>(screen.Width() * screen.Height()));
     for (const MarkerTest& test : kOriginMarks) {
         CExtBitmap mark;
         mark.Assign(LoadCompiledImage(test.resourceId));
@@ -332,6 +335,10 @@ std::optional<Point> GameLearner::FindOrigin(const PixelImage& screen) const {
                             origin.x + kGameAreaSize.width > screen.Width() ||
                             origin.y + kGameAreaSize.height > screen.Height())
                             continue;
+                        const auto at =
+                            static_cast<std::size_t>(origin.y * screen.Width() + origin.x);
+                        if (weighed[at]) continue;
+                        weighed[at] = true;
                         const int misses = PanelInkMisses(screen, origin, least);
                         if (misses < least) {
                             best = origin;
