@@ -7,6 +7,7 @@
 
 #include "practice/table_painter.h"
 #include "teach/game_learner.h"
+#include "tests/teach_pack/other_look_board.h"
 
 namespace dw::teach {
 namespace {
@@ -17,15 +18,7 @@ TEST(LearnerOrigin, FoundToThePixelWhereverTheGameStands) {
     const fs::path pack = fs::temp_directory_path() / "daubwise-learner-origin";
     for (const int cards : {1, 3, 6})
         for (const Point at : {Point{0, 0}, Point{37, 91}, Point{203, 18}, Point{5, 250}}) {
-            practice::TableView view;
-            view.screen = practice::Screen::Board;
-            view.theme = practice::Theme::Alt;
-            view.cardCount = cards;
-            for (practice::Card& card : view.cards)
-                for (int column = 0; column < 5; ++column)
-                    for (int row = 0; row < 5; ++row)
-                        card.numbers[practice::CellIndex(column, row)] =
-                            column == 2 && row == 2 ? 0 : column * 15 + 1 + row * 2;
+            practice::TableView view = practice::OtherLookBoard(cards);
             // Numbers called in each of the panel's lit styles.
             view.lit[7] = practice::LitStyle::Red;
             view.lit[22] = practice::LitStyle::BrightBlue;

@@ -15,6 +15,7 @@
 #include "engine/board_templates.h"
 #include "practice/table_painter.h"
 #include "teach/template_cutter.h"
+#include "tests/teach_pack/other_look_board.h"
 #include "tools/daubwise-cli/learn_run.h"
 #include "vision/user_template_pack.h"
 
@@ -46,15 +47,7 @@ std::size_t ExpectCardNumbersAsDrawn(const fs::path& pack) {
     for (const int cards : {3, 6}) {
         const int base = cards == 6 ? kSmallCellNumbers : kLargeCellNumbers;
         for (int shift = 0; shift < 15; ++shift) {
-            practice::TableView view;
-            view.screen = practice::Screen::Board;
-            view.theme = practice::Theme::Alt;
-            view.cardCount = cards;
-            for (practice::Card& card : view.cards)
-                for (int column = 0; column < 5; ++column)
-                    for (int row = 0; row < 5; ++row)
-                        card.numbers[practice::CellIndex(column, row)] =
-                            column == 2 && row == 2 ? 0 : column * 15 + 1 + (row + shift) % 15;
+            const practice::TableView view = practice::OtherLookBoard(cards, shift);
             PixelImage area(practice::kGameWidth, practice::kGameHeight);
             practice::PaintTable(view, area);
             const int card = CardsInPlay(cards)[0];
