@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr Colour kDaubColour = MakeColour(228, 64, 150);
 constexpr double kDaubDistance = 20;
+// Where a picture has no ink; the key colour of the marks.
+constexpr Colour kWhite = MakeColour(255, 255, 255);
 // The board screens' marks that every look keeps, by which the game area is
 // found on the screen: one of the one- and three-card boards, one of the
 // six-card board.
@@ -50,11 +52,10 @@ struct DigitRun {
 };
 
 std::vector<DigitRun> DigitRuns(const PixelImage& picture) {
-    const Colour white = MakeColour(255, 255, 255);
     std::vector<DigitRun> runs;
     for (int x = 0; x < picture.Width(); ++x) {
         bool ink = false;
-        for (int y = 0; y < picture.Height() && !ink; ++y) ink = picture.ColourAt(x, y) != white;
+        for (int y = 0; y < picture.Height() && !ink; ++y) ink = picture.ColourAt(x, y) != kWhite;
         if (!ink) continue;
         if (!runs.empty() && runs.back().last == x - 1)
             runs.back().last = x;
@@ -121,11 +122,10 @@ PixelImage LayDigits(const DigitLayout& layout,
     int right = 0;
     for (const auto& [left, ink] : placed)
         right = std::max(right, left + static_cast<int>((*ink)[0]));
-    const Colour white = MakeColour(255, 255, 255);
     PixelImage picture(std::max(right, layout.least.width),
                        std::max(layout.height, layout.least.height));
     for (int py = 0; py < picture.Height(); ++py)
-        for (int px = 0; px < picture.Width(); ++px) picture.SetColour(px, py, white);
+        for (int px = 0; px < picture.Width(); ++px) picture.SetColour(px, py, kWhite);
     for (const auto& [left, ink] : placed) {
         const int columns = static_cast<int>((*ink)[0]);
         for (int cx = 0; cx < columns; ++cx)
@@ -237,7 +237,6 @@ int PanelInkMisses(const PixelImage& screen, Point origin, int enough) {
         for (int n = 1; n <= 75; ++n) pictures.push_back(LoadCompiledImage(kCalledStyleB + n));
         return pictures;
     }();
-    const Colour white = MakeColour(255, 255, 255);
     int misses = 0;
     for (int n = 1; n <= 75 && misses <= enough; ++n) {
         const PixelImage& digit = digits[static_cast<std::size_t>(n - 1)];
@@ -246,7 +245,7 @@ int PanelInkMisses(const PixelImage& screen, Point origin, int enough) {
         const Colour back = screen.ColourAt(at.x - 2, at.y + 4);
         for (int y = 0; y < digit.Height(); ++y)
             for (int x = 0; x < digit.Width(); ++x) {
-                const bool ink = digit.ColourAt(x, y) == white;
+                const bool ink = digit.ColourAt(x, y) == kWhite;
                 const bool shown = ColourDistance(screen.ColourAt(at.x + x, at.y + y), back) > 60;
                 misses += ink != shown;
             }
@@ -308,7 +307,6 @@ void GameLearner::SetLogoPoint(Point logoCentre) {
 std::optional<Point> GameLearner::FindOrigin(const PixelImage& screen) const {
     CExtBitmap frame;
     frame.Assign(screen);
-    const Colour key = MakeColour(255, 255, 255);
     // Each mark is a few pixels of a plain bar: it matches a few pixels off
     // its true place too. The panel's digits tell the true place among the
     // places near a match.
@@ -323,7 +321,7 @@ std::optional<Point> GameLearner::FindOrigin(const PixelImage& screen) const {
         const Size size = mark.GetSize();
         for (int y = 0; y + size.height <= screen.Height(); ++y)
             for (int x = 0; x + size.width <= screen.Width(); ++x) {
-                if (!mark.MatchesAt(frame, x, y, key, test.tolerance)) continue;
+                if (!mark.MatchesAt(frame, x, y, kWhite, test.tolerance)) continue;
                 std::optional<Point> best;
                 // The newest call is drawn a pixel higher: a few misses on
                 // the true corner.

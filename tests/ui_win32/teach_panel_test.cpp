@@ -191,13 +191,11 @@ TEST(TeachFromTheWindow, TheMenuCommandOpensThePanelAndDoneEndsTeaching) {
         // And says it whole in its pane.
         {
             const std::wstring text = win32::ToWide(kTeachingText);
-            const HDC dc = GetDC(window.Handle());
+            const win32::WindowDc dc(window.Handle());
             const auto font = win32::MakeFont(L"Arial", win32::kStatusFontPoints, false);
-            const HGDIOBJ before = SelectObject(dc, font.get());
+            const win32::SelectedObject selected(dc.Get(), font.get());
             SIZE extent{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-            SelectObject(dc, before);
-            ReleaseDC(window.Handle(), dc);
+            GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
             RECT client{};
             GetClientRect(window.Handle(), &client);
             const RECT pane = win32::PaneRect(0, {client.right, client.bottom});
