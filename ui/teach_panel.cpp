@@ -126,8 +126,14 @@ void TeachPanel::PlaceBesideTheWindow() {
     if (placed_ || !parentWidget()) return;
     placed_ = true;
     adjustSize();
-    const QRect main = parentWidget()->frameGeometry();
-    move(main.right() - frameGeometry().width() + 1, main.bottom() + 1);
+    // The panel's own frame is not known before the window manager has
+    // framed it; it gets the main window's title bar, so its inside is
+    // placed that far below the main window's frame.
+    const QWidget& main = *parentWidget();
+    const int titleBar = main.geometry().top() - main.frameGeometry().top();
+    QRect inside = geometry();
+    inside.moveTopRight({main.geometry().right(), main.frameGeometry().bottom() + 1 + titleBar});
+    setGeometry(inside);
     KeepOnScreen();
 }
 
