@@ -30,6 +30,18 @@
 namespace dw {
 namespace {
 
+// Where each wrong click fell, for the failure message.
+std::string WrongClicksOf(const practice::Referee& referee) {
+    std::string lines;
+    for (const practice::ClickRecord& click : referee.Clicks())
+        if (practice::IsWrong(click.verdict))
+            lines += "wrong click at " + std::to_string(click.gamePoint.x) + "," +
+                     std::to_string(click.gamePoint.y) + " on the " +
+                     std::string(practice::ScreenName(click.screen)) + " screen, verdict " +
+                     std::to_string(static_cast<int>(click.verdict)) + "\n";
+    return lines;
+}
+
 TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("daubwise-fb-" + std::to_string(getpid()));
@@ -75,10 +87,10 @@ TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
         board.StartPlayThread();
         const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (board.gamesPlayed < 2 && std::chrono::steady_clock::now() < limit) {
-            if (page.PictureChanged()) {
-                page.Paint(canvas);
-                framebuffer.Write(canvas, {windowRect.left, windowRect.top});
-            }
+            // The clicks that came while the last picture was on view are
+            // the table's before it draws anew, as a page takes its input
+            // before its next frame: a click is judged against the picture
+            // the player saw.
             while (XPending(client.get()) > 0) {
                 XEvent event;
                 XNextEvent(client.get(), &event);
@@ -87,6 +99,10 @@ TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
                     event.xbutton.button == Button1 ? MouseButton::Left : MouseButton::Right,
                     event.type == ButtonPress, {event.xbutton.x, event.xbutton.y});
             }
+            if (page.PictureChanged()) {
+                page.Paint(canvas);
+                framebuffer.Write(canvas, {windowRect.left, windowRect.top});
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         board.autoPlay = false;
@@ -94,7 +110,7 @@ TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
         EXPECT_GE(board.gamesPlayed.load(), 2);
     }
     const practice::Referee& referee = practiceTable.GetReferee();
-    EXPECT_EQ(referee.WrongClicks(), 0);
+    EXPECT_EQ(referee.WrongClicks(), 0) << WrongClicksOf(referee);
     EXPECT_EQ(referee.RepeatedClicks(), 0);
     EXPECT_GT(referee.Count(practice::Verdict::Daub), 10);
     // Whether the backend itself notices the missing reports depends on when
