@@ -22,6 +22,19 @@ constexpr std::array<std::pair<std::string_view, int RefereeTally::*>, 8> kField
     {"clicks", &RefereeTally::clicks},
 }};
 
+std::string_view VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::UncalledCell:
+            return "a number that has not been called";
+        case Verdict::DaubedCell:
+            return "a cell already daubed";
+        case Verdict::IncompleteBingo:
+            return "bingo without a complete card";
+        default:
+            return "nothing to click";
+    }
+}
+
 }  // namespace
 
 RefereeTally RefereeTally::Of(const Referee& referee) {
@@ -53,6 +66,12 @@ std::string DescribeRefereeTally(const RefereeTally& t) {
            "   Tokens " + std::to_string(t.tokens) + "   Daubs " + std::to_string(t.daubs) +
            "   Bingos " + std::to_string(t.bingos) + "   Wrong clicks " +
            std::to_string(t.wrongClicks);
+}
+
+std::string DescribeWrongClick(const ClickRecord& click) {
+    return "at " + std::to_string(click.gamePoint.x) + "," + std::to_string(click.gamePoint.y) +
+           " on the " + std::string(ScreenName(click.screen)) +
+           " screen: " + std::string(VerdictText(click.verdict));
 }
 
 std::optional<RefereeTally> ParseRefereeTally(std::string_view line) {

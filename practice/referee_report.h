@@ -38,6 +38,10 @@ std::string DescribeRefereeTally(const RefereeTally& tally);
 // writer stays readable.
 std::optional<RefereeTally> ParseRefereeTally(std::string_view line);
 
+// Where a wrong click fell and what it hit, for whoever watches a player:
+// "at 443,324 on the end-of-game screen: nothing to click".
+std::string DescribeWrongClick(const ClickRecord& click);
+
 // Writes the line to a file next to `path` and renames it into place, so
 // that a reader never sees a half-written file. False when either fails.
 bool WriteRefereeFile(const std::filesystem::path& path, const RefereeTally& tally);

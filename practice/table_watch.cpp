@@ -3,7 +3,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <string_view>
 
 namespace dw::practice {
 namespace {
@@ -21,19 +20,6 @@ void CannotWrite(const std::filesystem::path& file) {
                  file.string().c_str());
 }
 
-std::string_view VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::UncalledCell:
-            return "a number that has not been called";
-        case Verdict::DaubedCell:
-            return "a cell already daubed";
-        case Verdict::IncompleteBingo:
-            return "bingo without a complete card";
-        default:
-            return "nothing to click";
-    }
-}
-
 // Says on stderr what each new wrong click hit, for whoever watches a player
 // at the table; returns the number of clicks now seen.
 std::size_t ReportWrongClicks(const Referee& referee, std::size_t seen) {
@@ -41,12 +27,8 @@ std::size_t ReportWrongClicks(const Referee& referee, std::size_t seen) {
     for (; seen < clicks.size(); ++seen) {
         const ClickRecord& click = clicks[seen];
         if (!IsWrong(click.verdict)) continue;
-        const std::string_view screen = ScreenName(click.screen);
-        const std::string_view what = VerdictText(click.verdict);
-        std::fprintf(
-            stderr, "daubwise-practice: wrong click %zu at %d,%d on the %.*s screen: %.*s\n",
-            seen + 1, click.gamePoint.x, click.gamePoint.y, static_cast<int>(screen.size()),
-            screen.data(), static_cast<int>(what.size()), what.data());
+        std::fprintf(stderr, "daubwise-practice: wrong click %zu %s\n", seen + 1,
+                     DescribeWrongClick(click).c_str());
     }
     return seen;
 }

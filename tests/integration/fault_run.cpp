@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "practice/referee_report.h"
 #include "practice_scene.h"
 
 namespace dw::integration {
@@ -74,10 +75,8 @@ std::string FaultRun::Report() {
     out << "wrong clicks " << WrongClicks() << ", repeated clicks " << RepeatedClicks()
         << ", presses outside the game " << PressesOutsideGame() << ", clicks " << Clicks() << ':';
     for (const practice::ClickRecord& click : session_.Table().GetReferee().Clicks()) {
-        if (practice::IsWrong(click.verdict)) {
-            out << " [" << click.gamePoint << " on " << practice::ScreenName(click.screen)
-                << " verdict " << static_cast<int>(click.verdict) << ']';
-        }
+        if (practice::IsWrong(click.verdict))
+            out << " [" << practice::DescribeWrongClick(click) << ']';
     }
     return out.str();
 }

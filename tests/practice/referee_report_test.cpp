@@ -83,6 +83,14 @@ TEST(RefereeReport, TallyIsTheRefereesTruthAfterPlay) {
     EXPECT_EQ(tally.wrongClicks, referee.WrongClicks());
 }
 
+// The words scripts and people look for in the practice table's stderr.
+TEST(RefereeReport, AWrongClickSaysWhereItFellAndWhatItHit) {
+    EXPECT_EQ(DescribeWrongClick({{443, 324}, Screen::EndOfGame, Verdict::Stray}),
+              "at 443,324 on the end-of-game screen: nothing to click");
+    EXPECT_EQ(DescribeWrongClick({{80, 330}, Screen::Board, Verdict::UncalledCell}),
+              "at 80,330 on the board screen: a number that has not been called");
+}
+
 class RefereeFile : public ::testing::Test {
 protected:
     void SetUp() override {

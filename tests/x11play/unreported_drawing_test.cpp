@@ -20,6 +20,7 @@
 #include "platform/x11/x11_platform.h"
 #include "practice/browser_window.h"
 #include "practice/practice_table.h"
+#include "practice/referee_report.h"
 #include "tests/platform_x11/test_display.h"
 #include "tests/platform_x11/test_window.h"
 #include "tests/platform_x11/xvfb_framebuffer.h"
@@ -35,10 +36,7 @@ std::string WrongClicksOf(const practice::Referee& referee) {
     std::string lines;
     for (const practice::ClickRecord& click : referee.Clicks())
         if (practice::IsWrong(click.verdict))
-            lines += "wrong click at " + std::to_string(click.gamePoint.x) + "," +
-                     std::to_string(click.gamePoint.y) + " on the " +
-                     std::string(practice::ScreenName(click.screen)) + " screen, verdict " +
-                     std::to_string(static_cast<int>(click.verdict)) + "\n";
+            lines += "wrong click " + practice::DescribeWrongClick(click) + "\n";
     return lines;
 }
 
