@@ -169,6 +169,13 @@ TEST_P(ReusedCopies, RandomChangesAndCopies) {
         const int top = between(-50, 950);
         return Rect{left, top, left + between(1, 400), top + between(1, 400)};
     };
+    // A window starts on the screen: X refuses a window of no size, which
+    // is what a rectangle off the screen's edge leaves once clipped.
+    const auto someWindowRect = [&] {
+        const int left = between(0, 1200);
+        const int top = between(0, 950);
+        return Rect{left, top, left + between(1, 400), top + between(1, 400)};
+    };
     std::vector<std::unique_ptr<TestWindow>> windows;
     for (int step = 0; step < 150; ++step) {
         switch (between(0, 5)) {
@@ -179,7 +186,7 @@ TEST_P(ReusedCopies, RandomChangesAndCopies) {
             case 2:
                 if (windows.size() < 4) {
                     windows.push_back(std::make_unique<TestWindow>(
-                        Client(), Intersect(someRect(), {0, 0, 1280, 1024}),
+                        Client(), someWindowRect(),
                         static_cast<unsigned long>(between(0, 0xFFFFFF))));
                     windows.back()->Show();
                 }
