@@ -74,6 +74,17 @@ std::string DescribeWrongClick(const ClickRecord& click) {
            " screen: " + std::string(VerdictText(click.verdict));
 }
 
+std::string DescribeWrongClicks(const Referee& referee) {
+    std::string lines;
+    const auto& clicks = referee.Clicks();
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        if (IsWrong(clicks[i].verdict))
+            lines +=
+                "wrong click " + std::to_string(i + 1) + ' ' + DescribeWrongClick(clicks[i]) + '\n';
+    }
+    return lines;
+}
+
 std::optional<RefereeTally> ParseRefereeTally(std::string_view line) {
     RefereeTally tally;
     std::array<bool, kFields.size()> seen{};

@@ -42,6 +42,10 @@ std::optional<RefereeTally> ParseRefereeTally(std::string_view line);
 // "at 443,324 on the end-of-game screen: nothing to click".
 std::string DescribeWrongClick(const ClickRecord& click);
 
+// Every wrong click the referee has seen, a line each, numbered among all
+// clicks as the practice table numbers them: "wrong click 7 at ...".
+std::string DescribeWrongClicks(const Referee& referee);
+
 // Writes the line to a file next to `path` and renames it into place, so
 // that a reader never sees a half-written file. False when either fails.
 bool WriteRefereeFile(const std::filesystem::path& path, const RefereeTally& tally);

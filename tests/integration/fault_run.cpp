@@ -73,11 +73,8 @@ int FaultRun::Clicks() {
 std::string FaultRun::Report() {
     std::ostringstream out;
     out << "wrong clicks " << WrongClicks() << ", repeated clicks " << RepeatedClicks()
-        << ", presses outside the game " << PressesOutsideGame() << ", clicks " << Clicks() << ':';
-    for (const practice::ClickRecord& click : session_.Table().GetReferee().Clicks()) {
-        if (practice::IsWrong(click.verdict))
-            out << " [" << practice::DescribeWrongClick(click) << ']';
-    }
+        << ", presses outside the game " << PressesOutsideGame() << ", clicks " << Clicks() << '\n'
+        << practice::DescribeWrongClicks(session_.Table().GetReferee());
     return out.str();
 }
 

@@ -164,16 +164,12 @@ TEST_P(ReusedCopies, RandomChangesAndCopies) {
     const auto between = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    const auto someRect = [&] {
-        const int left = between(-50, 1200);
-        const int top = between(-50, 950);
-        return Rect{left, top, left + between(1, 400), top + between(1, 400)};
-    };
-    // A window starts on the screen: X refuses a window of no size, which
-    // is what a rectangle off the screen's edge leaves once clipped.
-    const auto someWindowRect = [&] {
-        const int left = between(0, 1200);
-        const int top = between(0, 950);
+    // Drawing and copies may start off the screen's top left; a window
+    // starts on it, since one clipped to the screen could be left with no
+    // size, which X refuses.
+    const auto someRect = [&](int lowest = -50) {
+        const int left = between(lowest, 1200);
+        const int top = between(lowest, 950);
         return Rect{left, top, left + between(1, 400), top + between(1, 400)};
     };
     std::vector<std::unique_ptr<TestWindow>> windows;
@@ -186,8 +182,7 @@ TEST_P(ReusedCopies, RandomChangesAndCopies) {
             case 2:
                 if (windows.size() < 4) {
                     windows.push_back(std::make_unique<TestWindow>(
-                        Client(), someWindowRect(),
-                        static_cast<unsigned long>(between(0, 0xFFFFFF))));
+                        Client(), someRect(0), static_cast<unsigned long>(between(0, 0xFFFFFF))));
                     windows.back()->Show();
                 }
                 break;

@@ -91,6 +91,20 @@ TEST(RefereeReport, AWrongClickSaysWhereItFellAndWhatItHit) {
               "at 80,330 on the board screen: a number that has not been called");
 }
 
+// Only the wrong clicks are listed, each numbered among all the clicks as
+// the practice table's stderr numbers them.
+TEST(RefereeReport, WrongClicksAreListedByTheirPlaceAmongAllClicks) {
+    Referee referee;
+    EXPECT_EQ(DescribeWrongClicks(referee), "");
+    referee.RecordClick({80, 330}, Screen::Board, Verdict::Daub);
+    referee.RecordClick({80, 400}, Screen::Board, Verdict::DaubedCell);
+    referee.RecordClick({300, 500}, Screen::Board, Verdict::Bingo);
+    referee.RecordClick({443, 324}, Screen::EndOfGame, Verdict::Stray);
+    EXPECT_EQ(DescribeWrongClicks(referee),
+              "wrong click 2 at 80,400 on the board screen: a cell already daubed\n"
+              "wrong click 4 at 443,324 on the end-of-game screen: nothing to click\n");
+}
+
 class RefereeFile : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -31,15 +31,6 @@
 namespace dw {
 namespace {
 
-// Where each wrong click fell, for the failure message.
-std::string WrongClicksOf(const practice::Referee& referee) {
-    std::string lines;
-    for (const practice::ClickRecord& click : referee.Clicks())
-        if (practice::IsWrong(click.verdict))
-            lines += "wrong click " + practice::DescribeWrongClick(click) + "\n";
-    return lines;
-}
-
 TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("daubwise-fb-" + std::to_string(getpid()));
@@ -108,7 +99,7 @@ TEST(UnreportedDrawing, TwoGamesWithoutAWrongClick) {
         EXPECT_GE(board.gamesPlayed.load(), 2);
     }
     const practice::Referee& referee = practiceTable.GetReferee();
-    EXPECT_EQ(referee.WrongClicks(), 0) << WrongClicksOf(referee);
+    EXPECT_EQ(referee.WrongClicks(), 0) << practice::DescribeWrongClicks(referee);
     EXPECT_EQ(referee.RepeatedClicks(), 0);
     EXPECT_GT(referee.Count(practice::Verdict::Daub), 10);
     // Whether the backend itself notices the missing reports depends on when
